@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian package Bonefall needs to build, test and run.
+# The one place the package list lives; safe to run again.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config git
+  # engine libraries
+  libsdl2-dev libsdl2-ttf-dev libopenal-dev libsndfile1-dev libstb-dev
+  libbox2d-dev libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libsqlite3-dev
+  libgl1-mesa-dev libgl1-mesa-dri
+  fonts-dejavu-core
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+  # content generation (sounds)
+  sox espeak-ng
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: everything is installed"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "install-deps: installing ${missing[*]}"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

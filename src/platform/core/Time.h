@@ -1,0 +1,35 @@
+#pragma once
+// The world's clocks. Scaled time follows the time scale (0 pauses it, 0.2 is
+// slow motion); real time does not. In headless runs both advance by the given
+// frame length, so runs never wait on the wall clock and replay exactly.
+namespace bf {
+
+struct TimeState {
+  float deltaTime = 0.0f;          // scaled length of this frame
+  float unscaledDeltaTime = 0.0f;  // real length of this frame
+  double time = 0.0;               // scaled time since start
+  double unscaledTime = 0.0;       // real time since start (runs in the background too)
+  float timeScale = 1.0f;
+  float fixedDeltaTime = 1.0f / 60.0f;
+  double fixedTime = 0.0;
+  bool inFixedStep = false;
+  int frameCount = 0;
+  long long physicsStepCount = 0;
+  int maxStepsPerFrame = 8;  // bounded catch-up after a long frame
+};
+
+// Reads the current world's clocks. Inside a physics step deltaTime() is the step length.
+namespace Time {
+float deltaTime();
+float unscaledDeltaTime();
+float fixedDeltaTime();
+void SetFixedDeltaTime(float seconds);
+float time();
+float unscaledTime();
+float realtimeSinceStartup();
+float timeScale();
+void SetTimeScale(float scale);
+int frameCount();
+}  // namespace Time
+
+}  // namespace bf
