@@ -1,0 +1,23 @@
+#pragma once
+// Facts about the device the game runs on.
+#include <chrono>
+#include <string>
+
+namespace bf {
+
+enum class SystemLanguage { English, Spanish, Russian, Other };
+
+namespace Device {
+// From LC_ALL, then LC_MESSAGES, then LANG (the first that is set and not empty).
+SystemLanguage Language();
+// Local date and time, and its offset from UTC in minutes.
+struct LocalTime {
+  int year, month, day, hour, minute, second;
+  int utcOffsetMinutes;
+};
+LocalTime Now();
+// "+07:00" style offset text.
+std::string UtcOffsetText(int utcOffsetMinutes);
+}  // namespace Device
+
+}  // namespace bf
