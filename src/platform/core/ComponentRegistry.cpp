@@ -42,4 +42,13 @@ std::vector<const FieldInfo*> ComponentType::AllFields() const {
   return fields;
 }
 
+const MethodInfo* ComponentType::FindMethod(const std::string& methodName) const {
+  for (const auto& m : ownMethods) {
+    if (m.name == methodName) return &m;
+  }
+  if (baseName.empty()) return nullptr;
+  const ComponentType* base = ComponentRegistry::Instance().Find(baseName);
+  return base ? base->FindMethod(methodName) : nullptr;
+}
+
 }  // namespace bf

@@ -28,15 +28,25 @@ struct FieldInfo {
   std::function<void(const Component&, Component&, const CloneMap&)> copy;
 };
 
+// A method scene data can call by name (button clicks, tween ends), with no
+// argument or one int, float, bool or string argument.
+struct MethodInfo {
+  std::string name;
+  std::function<void(Component&, const nlohmann::json& argument)> call;
+};
+
 struct ComponentType {
   std::string name;
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
   std::string baseName;
   std::vector<FieldInfo> ownFields;
+  std::vector<MethodInfo> ownMethods;
 
   // This type's fields after those of its bases.
   std::vector<const FieldInfo*> AllFields() const;
+  // The named method of this type or of a base; none when there is none.
+  const MethodInfo* FindMethod(const std::string& methodName) const;
 };
 
 class ComponentRegistry {
@@ -64,6 +74,20 @@ class ComponentRegistrar {
 
   ComponentRegistrar& Base(std::string baseName) {
     type_.baseName = std::move(baseName);
+    return *this;
+  }
+
+  ComponentRegistrar& Method(std::string name, void (C::*method)()) {
+    type_.ownMethods.push_back(
+        {std::move(name), [method](Component& c, const nlohmann::json&) { (static_cast<C&>(c).*method)(); }});
+    return *this;
+  }
+  template <class Arg>
+  ComponentRegistrar& Method(std::string name, void (C::*method)(Arg)) {
+    using Value = std::decay_t<Arg>;
+    type_.ownMethods.push_back({std::move(name), [method](Component& c, const nlohmann::json& arg) {
+                                  (static_cast<C&>(c).*method)(arg.is_null() ? Value{} : arg.get<Value>());
+                                }});
     return *this;
   }
 
