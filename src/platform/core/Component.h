@@ -11,7 +11,9 @@
 //   4. Routines waiting for a frame, a time or a condition resume; delayed calls fire.
 //   5. LateUpdate of every component.
 //   6. Drawing; then destruction requested during the frame takes effect
-//      (OnDisable, OnDestroy, routines end, refs read as empty).
+//      (OnDisable, OnDestroy, routines end, refs read as empty). An object whose
+//      destruction was requested gets no further steps or frames, though refs to
+//      it still read as alive until then.
 // Creation: Awake then OnEnable run when the object first becomes active in a world
 // (at once for an active copy). Components run in the order they were created.
 #include <cstdint>

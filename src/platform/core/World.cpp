@@ -335,8 +335,10 @@ void World::RunFixedSteps() {
   accumulator_ += static_cast<double>(time_.deltaTime);
   const double step = time_.fixedDeltaTime;
   int steps = 0;
-  // The small tolerance keeps a frame as long as the step from drifting to 0 or 2 steps.
-  while (accumulator_ >= step - 1e-9 && step > 0.0) {
+  // The tolerance absorbs float rounding of frame lengths, so a frame as long
+  // as the step never drifts to 0 or 2 steps.
+  const double tolerance = step * 1e-4;
+  while (accumulator_ >= step - tolerance && step > 0.0) {
     if (steps == time_.maxStepsPerFrame) {
       accumulator_ = 0.0;
       break;
