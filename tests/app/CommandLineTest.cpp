@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace bf {
+namespace {
+
+TEST(CommandLine, HeadlessRunWithItsOptions) {
+  auto r = ParseCommandLine({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "4294967295"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.mode, LaunchOptions::Mode::Headless);
+  EXPECT_EQ(r.options.frames, 30);
+  EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  EXPECT_EQ(r.options.seed, 4294967295u);
+}
+
+TEST(CommandLine, BadInputGivesOneLineErrors) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frobnicate"},          {"--frames"},          {"--frames", "0"},   {"--frames", "12x"},
+      {"--seed", "-1"},          {"--seed", "1e3"},     {"--headless"},      {"--map", "zero"},
+      {"--data-dir"},            {"--screenshot", "a.png"}, {"--headless", "--frames", "2", "--screenshot", "a.png"}};
+  for (const auto& args : bad) {
+    auto r = ParseCommandLine(args);
+    EXPECT_FALSE(r.error.empty()) << args[0];
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+  }
+}
+
+TEST(CommandLine, HelpWinsOverEverythingAfterIt) {
+  EXPECT_EQ(ParseCommandLine({"--help", "--bogus"}).options.mode, LaunchOptions::Mode::Help);
+}
+
+}  // namespace
+}  // namespace bf
