@@ -1,0 +1,12 @@
+#include "ragdoll/RunEvents.h"
+
+namespace bf {
+
+namespace {
+RunEvents* gInstance = nullptr;
+}
+
+RunEvents* RunEvents::instance() { return gInstance; }
+void RunEvents::SetInstance(RunEvents* events) { gInstance = events; }
+
+}  // namespace bf
