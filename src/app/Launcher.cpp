@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace bf {
 
@@ -14,6 +15,7 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 int RunHeadless(const LaunchOptions& options) {
   World world(WorldOptions{options.seed.value_or(5489u), {}});
+  world.SetService(SettingsStore::OpenFolder(SettingsStore::DefaultFolder(options.dataDir)));
   for (int i = 0; i < options.frames; ++i) world.Tick(kFrameSeconds);
   log::Info("headless run finished after {} frames", options.frames);
   return 0;

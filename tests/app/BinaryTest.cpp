@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 
@@ -32,6 +34,7 @@ TEST(Binary, HeadlessRunCreatesTheSaveFileAndExitsZero) {
   auto data = dir / "data" / "nested";
   Outcome o = RunBonefall("--headless --frames 5 --seed 3 --data-dir " + data.string());
   EXPECT_EQ(o.exitCode, 0) << o.output;
+  EXPECT_TRUE(std::filesystem::exists(data / "settings.db"));
 }
 
 TEST(Binary, UnknownFlagIsOneLineAndExitCodeTwo) {

@@ -23,7 +23,7 @@ class TemplateRef {
  public:
   TemplateRef() = default;
   explicit TemplateRef(std::shared_ptr<Template> asset) : asset_(std::move(asset)) {}
-  explicit TemplateRef(GameObject* object) : object_(object) {}
+  explicit TemplateRef(GameObject* object);
 
   // The tree a copy is made of; none when the template is missing or the object is gone.
   GameObject* Root() const;
