@@ -12,6 +12,8 @@ namespace bf {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// Ten seconds of game: what a plain start runs when there is no window to show.
+constexpr int kDemoFrames = 600;
 
 int RunHeadless(const LaunchOptions& options) {
   World world(WorldOptions{options.seed.value_or(5489u), {}});
@@ -39,8 +41,11 @@ int RunBonefall(const std::vector<std::string>& args) {
     case LaunchOptions::Mode::Play:
       break;
   }
-  log::Error("the windowed game is not available in this build yet; use --headless --frames N");
-  return 1;
+  // The window back-end has not landed yet: a plain start runs the headless demo.
+  log::Warn("no window in this build yet; running the headless demo for {} frames", kDemoFrames);
+  LaunchOptions demo = options;
+  demo.frames = options.frames > 0 ? options.frames : kDemoFrames;
+  return RunHeadless(demo);
 }
 
 }  // namespace bf
