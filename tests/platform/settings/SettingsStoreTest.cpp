@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -69,6 +72,26 @@ TEST(SqliteSettings, EveryWriteSurvivesReopening) {
   EXPECT_EQ(reopened->GetInt("Coin"), 99);
   EXPECT_FLOAT_EQ(reopened->GetFloat("Slow"), 1.0f);
   EXPECT_EQ(reopened->GetString("UnlockMap"), "1-2-3");
+}
+
+TEST(SqliteSettings, WriteSurvivesAKillRightAfterTheCall) {
+  test::TempDir dir;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto store = SettingsStore::OpenFolder(dir.path());
+    store->SetInt("Coin", 4321);
+    store->SetString("UnlockVehicle", "0-3-7");
+    // No destructor, no close: the process dies the way a killed game does.
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  auto reopened = SettingsStore::OpenFolder(dir.path());
+  EXPECT_EQ(reopened->GetInt("Coin"), 4321);
+  EXPECT_EQ(reopened->GetString("UnlockVehicle"), "0-3-7");
 }
 
 TEST(SqliteSettings, TwoOpenCopiesSeeEachOthersWrites) {
