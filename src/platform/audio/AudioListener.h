@@ -1,0 +1,21 @@
+#pragma once
+// The ears of the world: put it on the main camera object so positioned
+// sounds are heard from where the camera is. The master volume and the
+// global pause are process-wide, as the settings screen and the pause menu
+// expect.
+#include "platform/core/Component.h"
+
+namespace bf {
+
+class AudioListener : public Component {
+ public:
+  // Master volume 0..1 over every source.
+  static inline float volume = 1.0f;
+  // Holds every voice still (and silent) while set.
+  static inline bool pause = false;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace bf
