@@ -1,0 +1,38 @@
+#include "run/MenuLink.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "profile/Func.h"
+#include "services/BridgeController.h"
+
+namespace bf {
+
+namespace {
+constexpr float kMaxCoins = 9999999.0f;
+}
+
+void BasicMenuLink::InterAds(const std::string& placement, std::function<void()> onClosed) {
+  if (BridgeController* bridge = BridgeController::instance.Get()) {
+    bridge->ShowInterstitial(placement, std::move(onClosed));
+  } else if (onClosed) {
+    onClosed();  // no advert layer: the interstitial counts as closed
+  }
+}
+
+void BasicMenuLink::RewardAds(std::function<void()> onRewarded) {
+  if (BridgeController* bridge = BridgeController::instance.Get()) bridge->ShowRewarded("", std::move(onRewarded));
+}
+
+void BasicMenuLink::SetCoin(int coin, float /*delay*/) {
+  Func* profile = Func::_instance.Get();
+  if (!profile) {
+    log::Warn("coins: no profile, {} coins not credited", -coin);
+    return;
+  }
+  profile->SetCoin(std::clamp(profile->Coin() - static_cast<float>(coin), 0.0f, kMaxCoins));
+}
+
+void BasicMenuLink::ClickButton() {}
+
+}  // namespace bf

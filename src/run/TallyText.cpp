@@ -1,0 +1,26 @@
+#include "run/TallyText.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Math.h"
+
+namespace bf {
+
+int CoinsForScore(int score) { return TruncToInt(static_cast<float>(score) * 0.007f); }
+
+std::string ShortestNumber(float value) { return fmt::format("{}", value); }
+
+std::string AirRowText(float points, float airTime, const std::string& secondsWord) {
+  return fmt::format("{} (~{} {})", ShortestNumber(points), TruncToInt(airTime), secondsWord);
+}
+
+std::string FlipRowText(float points, int flipTotal, float flipScore, const std::string& flipsWord) {
+  return fmt::format("{} ({} {})", ShortestNumber(points),
+                     ShortestNumber(static_cast<float>(flipTotal) / flipScore), flipsWord);
+}
+
+std::string CountRowText(float points, int count, const std::string& word) {
+  return fmt::format("{} ({} {})", ShortestNumber(points), count, word);
+}
+
+}  // namespace bf

@@ -1,0 +1,47 @@
+#pragma once
+// The one door from game code to adverts and analytics. No advert network is
+// wired in yet, so no advert is ever ready: an interstitial request closes at
+// once and a rewarded request rewards nothing, which is exactly how the game
+// behaves on a device without a loaded advert. Analytics events go to the log.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace bf {
+
+class BridgeController : public Component {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Runs onClosed when the interstitial closes; at once when none is shown.
+  void ShowInterstitial(const std::string& placement, std::function<void()> onClosed = {},
+                        bool skipCheckCappingTime = false);
+  // onRewarded runs only once a reward is earned; with no advert ready, neither callback runs.
+  void ShowRewarded(const std::string& placement, std::function<void()> onRewarded,
+                    std::function<void()> onFailed = {});
+  bool IsRewardReady() const { return false; }
+  bool IsInterReady() const { return false; }
+
+  void LoadNative(int id);
+  void ShowNative();
+  void HideNative();
+
+  void LogEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters = {});
+  void LogLevelStartWithParameter(int level);
+  void LogLevelCompleteWithParameter(int level);
+  void LogEarnCurrency(const std::string& typeCurrency, int amountEarn, const std::string& source);
+
+  // Every event sent in this launch, oldest first (the simulator and tests read it).
+  const std::vector<std::string>& SentEvents() const { return sentEvents_; }
+
+  static Ref<BridgeController> instance;
+
+ private:
+  std::vector<std::string> sentEvents_;
+};
+
+}  // namespace bf
