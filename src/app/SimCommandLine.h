@@ -1,0 +1,36 @@
+#pragma once
+// `bonefall sim ...`: one or more whole runs played headless by the game code.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bf {
+
+struct SimOptions {
+  int map = 1;
+  std::optional<int> stickman;  // none: the profile's current stick man
+  int vehicle = 0;              // 0: on foot
+  int pose = 0;
+  std::vector<std::pair<int, int>> props;  // holder index -> prop id
+  float force = 0.5f;
+  std::optional<float> ejectAtSeconds;
+  std::uint32_t seed = 5489u;
+  float maxSeconds = 60.0f;
+  int repeat = 1;
+  std::string dataDir;  // empty: a fresh store in memory
+  bool json = false;
+  bool help = false;
+};
+
+struct SimParseResult {
+  SimOptions options;
+  std::string error;  // one line; empty when fine
+};
+
+// `args` are the words after "sim".
+SimParseResult ParseSimCommandLine(const std::vector<std::string>& args);
+std::string SimUsageText();
+
+}  // namespace bf
