@@ -1,0 +1,76 @@
+#include "platform/input/InputSystem.h"
+
+#include <cmath>
+#include <exception>
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputFrame.h"
+#include "platform/render/Camera.h"
+
+namespace bf {
+
+namespace {
+
+// Calls `hook` on every enabled component of the object; a throwing hook is
+// logged and the others still run.
+template <class Hook>
+void CallOnComponents(GameObject& object, const char* name, Hook hook) {
+  std::vector<Component*> targets;
+  for (const auto& c : object.components()) {
+    if (c->isActiveAndEnabled()) targets.push_back(c.get());
+  }
+  for (Component* c : targets) {
+    try {
+      hook(*c);
+    } catch (const std::exception& e) {
+      log::Error("{} on {} failed: {}", name, object.name(), e.what());
+    }
+  }
+}
+
+}  // namespace
+
+InputSystem::InputSystem(World& world) : world_(world) {}
+
+void InputSystem::BeginFrame() {
+  InputFrame::Advance();
+  if (auto change = InputFrame::TakePauseChange(); change && *change != paused_) {
+    paused_ = *change;
+    world_.SetPaused(paused_);
+  }
+  RouteWorldTaps();
+}
+
+GameObject* InputSystem::PickAt(const Vec2& screen) const {
+  if (!picker_) return nullptr;
+  const Camera* camera = Camera::main();
+  if (camera == nullptr) return nullptr;
+  // The game's world lies in the z = 0 plane.
+  const Ray ray = camera->ScreenPointToRay(screen);
+  Vec3 point = ray.origin;
+  if (std::abs(ray.direction.z) > 1e-6f) point = ray.GetPoint(-ray.origin.z / ray.direction.z);
+  return picker_(Vec2(point));
+}
+
+void InputSystem::RouteWorldTaps() {
+  const Vec2 pointer = Input::mousePosition();
+  if (Input::GetMouseButtonDown(0)) {
+    pressed_.Reset();
+    if (!(uiHit_ && uiHit_(pointer))) {
+      if (GameObject* hit = PickAt(pointer)) {
+        pressed_ = hit;
+        CallOnComponents(*hit, "OnMouseDown", [](Component& c) { c.OnMouseDown(); });
+      }
+    }
+  }
+  if (Input::GetMouseButtonUp(0) && pressed_) {
+    GameObject* pressed = pressed_.Get();
+    pressed_.Reset();
+    if (PickAt(pointer) == pressed) {
+      CallOnComponents(*pressed, "OnMouseUpAsButton", [](Component& c) { c.OnMouseUpAsButton(); });
+    }
+  }
+}
+
+}  // namespace bf
