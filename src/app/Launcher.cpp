@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/GameScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/settings/SettingsStore.h"
@@ -18,6 +19,7 @@ constexpr int kDemoFrames = 600;
 int RunHeadless(const LaunchOptions& options) {
   World world(WorldOptions{options.seed.value_or(5489u), {}});
   world.SetService(SettingsStore::OpenFolder(SettingsStore::DefaultFolder(options.dataDir)));
+  LoadGameScene(world);
   for (int i = 0; i < options.frames; ++i) world.Tick(kFrameSeconds);
   log::Info("headless run finished after {} frames", options.frames);
   return 0;

@@ -4,10 +4,9 @@
 #include <cctype>
 #include <optional>
 
+#include "localization/LanguageSetting.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
-#include "platform/settings/SettingsStore.h"
-#include "profile/ProfileKeys.h"
 
 namespace bf {
 namespace {
@@ -41,7 +40,7 @@ std::optional<std::string> TextIfPresent(const std::string& path) {
 const GameTexts& GameLanguage::gameTexts() {
   LanguageCache& cache = Cache();
   if (!cache.table) {
-    cache.table = loadLanguage(Settings().GetString(keys::kLanguage, keys::kDefaultLanguage));
+    cache.table = loadLanguage(StoredLanguage());
   }
   return *cache.table;
 }

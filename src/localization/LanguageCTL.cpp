@@ -3,13 +3,12 @@
 #include <string>
 
 #include "localization/GameLanguage.h"
+#include "localization/LanguageSetting.h"
 #include "localization/OwnedCallbacks.h"
 #include "localization/SystemLanguageName.h"
 #include "localization/UITextLanguageUpdate.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/settings/SettingsStore.h"
-#include "profile/ProfileKeys.h"
 
 namespace bf {
 namespace {
@@ -18,33 +17,37 @@ const bool kRegistered = ComponentRegistrar<LanguageCTL>("LanguageCTL")
                              .Method("ChangeLanguage", &LanguageCTL::ChangeLanguage)
                              .Register();
 
-OwnedCallbacks& ButtonClicks() {
-  static OwnedCallbacks calls;
-  return calls;
-}
+// Kept by the world, so calls registered in one launch never reach another.
+struct LanguageButtonCalls {
+  OwnedCallbacks clicks;
+  OwnedCallbacks textRebuilds;
+};
 
-OwnedCallbacks& TextRebuilds() {
-  static OwnedCallbacks calls;
-  return calls;
+LanguageButtonCalls& Calls() {
+  World& world = World::Current();
+  if (auto* calls = world.GetService<LanguageButtonCalls>()) return *calls;
+  return *world.SetService(std::make_unique<LanguageButtonCalls>());
 }
-
-std::string StoredLanguage() { return Settings().GetString(keys::kLanguage, keys::kDefaultLanguage); }
 
 }  // namespace
 
 LanguageCTL::LanguageCTL()
     : systemLanguages{SystemLanguage::English, SystemLanguage::Spanish, SystemLanguage::Russian} {}
 
-void LanguageCTL::AddButtonClick(Object& owner, std::function<void()> call) { ButtonClicks().Add(owner, std::move(call)); }
+void LanguageCTL::AddButtonClick(Object& owner, std::function<void()> call) {
+  Calls().clicks.Add(owner, std::move(call));
+}
 
-void LanguageCTL::AddTextRebuild(Object& owner, std::function<void()> call) { TextRebuilds().Add(owner, std::move(call)); }
+void LanguageCTL::AddTextRebuild(Object& owner, std::function<void()> call) {
+  Calls().textRebuilds.Add(owner, std::move(call));
+}
 
 void LanguageCTL::Start() {
   if (_TxtLanguageChange) _TxtLanguageChange->SetText(StoredLanguage());
 }
 
 void LanguageCTL::ChangeLanguage() {
-  ButtonClicks().Run();
+  Calls().clicks.Run();
   if (systemLanguages.empty()) return;
 
   const std::string stored = StoredLanguage();
@@ -59,10 +62,10 @@ void LanguageCTL::ChangeLanguage() {
   const std::string nextName(SystemLanguageName(systemLanguages[next]));
 
   GameLanguage::ClearCache();
-  Settings().SetString(keys::kLanguage, nextName);
+  StoreLanguage(nextName);
   if (_TxtLanguageChange) _TxtLanguageChange->SetText(nextName);
   for (UITextLanguageUpdate* label : world().FindObjectsOfType<UITextLanguageUpdate>()) label->ChangeLanguage();
-  TextRebuilds().Run();
+  Calls().textRebuilds.Run();
 }
 
 }  // namespace bf

@@ -17,9 +17,10 @@ class LanguageCTL : public Component {
   // Bound to the language button in scene data.
   void ChangeLanguage();
 
-  // Wiring from code above this folder. The common button click (main menu)
-  // plays first; texts that code builds itself (the mission texts) are
-  // rebuilt last, after the labels. A call is dropped when its owner goes.
+  // Hooks for code above this folder, kept per world. The common button
+  // click (main menu) runs first; the texts that code builds itself (the
+  // mission set's SetTextLanguagleMission) are rebuilt last, after the labels.
+  // A call is dropped once its owner is destroyed.
   static void AddButtonClick(Object& owner, std::function<void()> call);
   static void AddTextRebuild(Object& owner, std::function<void()> call);
 

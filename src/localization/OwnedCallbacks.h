@@ -1,6 +1,6 @@
 #pragma once
 // Calls registered by objects that may go away: a call is dropped once its
-// owner is destroyed, so a list kept across scenes never calls a dead object.
+// owner is destroyed, so the list never calls into a dead object.
 #include <functional>
 #include <utility>
 #include <vector>

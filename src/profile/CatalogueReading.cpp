@@ -16,7 +16,16 @@ bool ParseWholeInt(std::string_view text, int& value) {
   return !text.empty() && error == std::errc() && at == end;
 }
 
+// A decimal number with a point, whatever the device's language; spaces
+// around it and a leading "+" are allowed.
 bool ParseWholeFloat(std::string_view text, float& value) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return false;
+  }
   const char* end = text.data() + text.size();
   auto [at, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
   return !text.empty() && error == std::errc() && at == end && std::isfinite(value);

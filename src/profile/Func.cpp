@@ -1,5 +1,6 @@
 #include "profile/Func.h"
 
+#include "localization/LanguageSetting.h"
 #include "localization/SystemLanguageName.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
@@ -51,7 +52,7 @@ void Func::FirstTimePlay() {
   store.DeleteAll();
   store.SetString(keys::kNew, keys::kNewValue);
   std::string_view language = SystemLanguageName(Device::Language());
-  if (!language.empty()) store.SetString(keys::kLanguage, std::string(language));
+  if (!language.empty()) store.SetString(kLanguageKey, std::string(language));
 }
 
 float Func::Coin() const { return Settings().GetFloat(keys::kCoin, 0.0f); }
@@ -94,10 +95,6 @@ void Func::SetPartBreakBoneMission(const std::string& part) {
 
 std::vector<std::string> Func::DailyReward() const { return SplitOnDash(Settings().GetString(keys::kDailyReward, "")); }
 void Func::SetDailyReward(const std::vector<std::string>& plan) {
-  if (plan.empty()) {
-    log::Error("profile: refusing to store an empty list under '{}'", keys::kDailyReward);
-    return;
-  }
   Settings().SetString(keys::kDailyReward, JoinWithDash(plan));
 }
 int Func::DailyCount() const { return Settings().GetInt(keys::kDailyCount, 0); }
@@ -106,8 +103,8 @@ int Func::CurrentDay() const { return Settings().GetInt(keys::kCurrentDay, 0); }
 void Func::SetCurrentDay(int value) { Settings().SetInt(keys::kCurrentDay, value); }
 int Func::DaillyIdGift() const { return Settings().GetInt(keys::kDaillyIdGift, 0); }
 void Func::SetDaillyIdGift(int id) { Settings().SetInt(keys::kDaillyIdGift, id); }
-std::string Func::Language() const { return Settings().GetString(keys::kLanguage, keys::kDefaultLanguage); }
-void Func::SetLanguage(const std::string& language) { Settings().SetString(keys::kLanguage, language); }
+std::string Func::Language() const { return StoredLanguage(); }
+void Func::SetLanguage(const std::string& language) { StoreLanguage(language); }
 
 void Func::SetBestScore(int ID, int score) { Settings().SetInt(KeyWithId(keys::kBestScore, ID), score); }
 int Func::GetBestScore(int ID) const { return Settings().GetInt(KeyWithId(keys::kBestScore, ID), 0); }

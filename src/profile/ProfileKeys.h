@@ -1,12 +1,11 @@
 #pragma once
-// The settings-store keys of the player profile and their defaults.
+// The settings-store keys of the player profile. "Language" belongs to the
+// language setting (localization/LanguageSetting.h).
 
 namespace bf::keys {
 
 inline constexpr char kNew[] = "New";
 inline constexpr char kNewValue[] = "Choi Lan dau ne";
-inline constexpr char kLanguage[] = "Language";
-inline constexpr char kDefaultLanguage[] = "English";
 inline constexpr char kCoin[] = "Coin";
 inline constexpr char kMapUnLock[] = "MapUnLock";
 inline constexpr char kPropUnLock[] = "PropUnLock";

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/settings/SettingsStore.h"
 #include "support/TempDir.h"
 
 namespace bf {
@@ -17,8 +18,9 @@ struct Outcome {
   std::string output;
 };
 
-Outcome RunBonefall(const std::string& arguments) {
-  std::string command = std::string(BONEFALL_BINARY) + " " + arguments + " 2>&1";
+// `environment`: assignments put before the command ("LC_ALL=ru_RU.UTF-8").
+Outcome RunBonefall(const std::string& arguments, const std::string& environment = {}) {
+  std::string command = environment + " " + std::string(BONEFALL_BINARY) + " " + arguments + " 2>&1";
   Outcome outcome{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return outcome;
@@ -35,6 +37,38 @@ TEST(Binary, HeadlessRunCreatesTheSaveFileAndExitsZero) {
   Outcome o = RunBonefall("--headless --frames 5 --seed 3 --data-dir " + data.string());
   EXPECT_EQ(o.exitCode, 0) << o.output;
   EXPECT_TRUE(std::filesystem::exists(data / "settings.db"));
+}
+
+TEST(Binary, FirstLaunchMarksTheSaveAndStoresAnOfferedSystemLanguage) {
+  struct Case {
+    const char* locale;
+    const char* language;  // nullptr: the key stays absent
+  };
+  const Case cases[] = {{"ru_RU.UTF-8", "Russian"}, {"es_MX.UTF-8", "Spanish"}, {"fr_FR.UTF-8", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    test::TempDir dir;
+    Outcome o = RunBonefall("--headless --frames 3 --data-dir " + dir.path().string(),
+                            std::string("LC_ALL=") + c.locale);
+    ASSERT_EQ(o.exitCode, 0) << o.output;
+    auto store = SettingsStore::OpenFolder(dir.path());
+    EXPECT_EQ(store->GetString("New"), "Choi Lan dau ne");
+    EXPECT_EQ(store->HasKey("Language"), c.language != nullptr);
+    if (c.language) {
+      EXPECT_EQ(store->GetString("Language"), c.language);
+    }
+  }
+}
+
+TEST(Binary, LaterLaunchKeepsTheSave) {
+  test::TempDir dir;
+  const std::string args = "--headless --frames 3 --data-dir " + dir.path().string();
+  ASSERT_EQ(RunBonefall(args, "LC_ALL=ru_RU.UTF-8").exitCode, 0);
+  SettingsStore::OpenFolder(dir.path())->SetFloat("Coin", 250.0f);
+  ASSERT_EQ(RunBonefall(args, "LC_ALL=es_ES.UTF-8").exitCode, 0);
+  auto store = SettingsStore::OpenFolder(dir.path());
+  EXPECT_EQ(store->GetFloat("Coin"), 250.0f);
+  EXPECT_EQ(store->GetString("Language"), "Russian");
 }
 
 TEST(Binary, UnknownFlagIsOneLineAndExitCodeTwo) {

@@ -1,0 +1,13 @@
+#pragma once
+// The game scene, made from the "Scenes/Game" template. The profile comes
+// first in it: creating it loads the catalogue and runs the first-launch wipe
+// before anything else in the scene writes the save.
+namespace bf {
+
+class GameObject;
+class World;
+
+// The scene's root; none (with an error line) when the template is missing.
+GameObject* LoadGameScene(World& world);
+
+}  // namespace bf
