@@ -39,6 +39,7 @@ void RoutineScheduler::Resume(std::size_t index) {
   e = entries_[index].get();  // the vector may have grown while the routine ran
   e->running = false;
   e->suspendedFrame = time_.frameCount;
+  e->suspendedStep = time_.physicsStepsBegun;
   if (e->handle.done() || e->handle.promise().wait == WaitKind::None) e->stopped = true;
   if (e->stopped && e->handle) {
     e->handle.destroy();
@@ -104,7 +105,7 @@ bool RoutineScheduler::Ready(const Entry& e, bool physicsPass) const {
   const bool laterFrame = time_.frameCount > e.suspendedFrame;
   switch (promise.wait) {
     case WaitKind::PhysicsStep:
-      return physicsPass;
+      return physicsPass && time_.physicsStepsBegun > e.suspendedStep;
     case WaitKind::None:
       return false;
     default:

@@ -41,6 +41,7 @@ class RoutineScheduler {
     Routine::Handle handle;
     std::string invokeName;
     int suspendedFrame = 0;
+    long long suspendedStep = 0;  // physics steps begun when it last waited
     bool stopped = false;
     bool running = false;
   };

@@ -15,6 +15,10 @@ struct TimeState {
   bool inFixedStep = false;
   int frameCount = 0;
   long long physicsStepCount = 0;
+  // Counts steps whose simulation has begun (after FixedUpdate, before the
+  // physics world steps), so a wait started from a contact notification
+  // resumes after the next step, not after the one that reported the contact.
+  long long physicsStepsBegun = 0;
   int maxStepsPerFrame = 8;  // bounded catch-up after a long frame
 };
 

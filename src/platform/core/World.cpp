@@ -346,6 +346,7 @@ void World::RunFixedSteps() {
     time_.inFixedStep = true;
     time_.fixedTime += step;
     ForEachLive(kHookFixedUpdate, [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    ++time_.physicsStepsBegun;
     for (auto& s : systems_) s->PhysicsStep();
     routines_.RunPhysicsPass();
     time_.inFixedStep = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -113,6 +114,34 @@ TEST(Routine, PhysicsStepWaitsFollowTheStepsNotTheFrames) {
   world.time().timeScale = 0.0f;
   world.Tick(0.1f);
   EXPECT_EQ(steps, 5);
+}
+
+// Stands for the physics world: starts a routine from inside the step, as a
+// contact notification does.
+class StartsInStep : public WorldSystem {
+ public:
+  StartsInStep(Waiter& waiter, int& steps) : waiter_(waiter), steps_(steps) {}
+  void PhysicsStep() override {
+    if (started_) return;
+    started_ = true;
+    waiter_.StartRoutine(waiter_.StepCounter(steps_));
+  }
+
+ private:
+  Waiter& waiter_;
+  int& steps_;
+  bool started_ = false;
+};
+
+TEST(Routine, AStepWaitStartedDuringAStepEndsAfterTheNextStep) {
+  World world;
+  auto* w = world.CreateGameObject("a")->AddComponent<Waiter>();
+  int steps = 0;
+  world.AddSystem(std::make_unique<StartsInStep>(*w, steps));
+  world.Tick(world.time().fixedDeltaTime);
+  EXPECT_EQ(steps, 0) << "the step that started it does not count";
+  world.Tick(world.time().fixedDeltaTime);
+  EXPECT_EQ(steps, 1);
 }
 
 TEST(Routine, InvokeCallsOnceAfterTheDelayUnlessCancelled) {
