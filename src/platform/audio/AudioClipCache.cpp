@@ -2,6 +2,9 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -45,10 +48,17 @@ std::shared_ptr<const AudioClipData> AudioClipCache::Decode(const std::filesyste
     sf_close(sf);
     return data;
   }
-  data->samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-  const sf_count_t read = sf_readf_short(sf, data->samples.data(), info.frames);
+  // Read as floats in -1..1 and convert here: libsndfile's own float-to-short
+  // path either truncates float files to silence or rescales them to their
+  // peak. Integer files come back exactly (they were divided by 32768).
+  std::vector<float> floats(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+  const sf_count_t read = sf_readf_float(sf, floats.data(), info.frames);
   sf_close(sf);
-  data->samples.resize(static_cast<std::size_t>(read) * static_cast<std::size_t>(info.channels));
+  floats.resize(static_cast<std::size_t>(std::max<sf_count_t>(read, 0)) * static_cast<std::size_t>(info.channels));
+  data->samples.reserve(floats.size());
+  for (float f : floats) {
+    data->samples.push_back(static_cast<std::int16_t>(std::clamp(std::lround(f * 32768.0f), -32768L, 32767L)));
+  }
   data->frequency = info.samplerate;
   data->channels = info.channels;
   return data;
