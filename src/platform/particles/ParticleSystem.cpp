@@ -1,15 +1,19 @@
 #include "platform/particles/ParticleSystem.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Time.h"
+#include "platform/render/DrawList.h"
 
 namespace bf {
 
 namespace {
 const bool kRegistered = ComponentRegistrar<ParticleSystem>("ParticleSystem")
+                             .Base("Renderer")
                              .Field("startLifetime", &ParticleSystem::startLifetime)
                              .Field("startSpeed", &ParticleSystem::startSpeed)
                              .Field("startSize", &ParticleSystem::startSize)
@@ -109,6 +113,18 @@ void ParticleSystem::Spawn(int n) {
     p.size = startSize.Draw(rng_);
     p.startColor = startColor;
     p.age = 0.0f;
+  }
+}
+
+void ParticleSystem::Draw(DrawList& list) const {
+  ShapeDesc d;
+  d.kind = sprite == ParticleSprite::Box ? ShapeKind::Box : ShapeKind::Circle;
+  for (std::size_t i = 0; i < alive_; ++i) {
+    const Particle& p = buffer_[i];
+    d.size = Vec2(p.size);
+    d.radius = 0.5f * p.size;
+    d.color = ColorOf(p);
+    list.AddShape(glm::translate(glm::mat4(1.0f), p.position), d, sortingOrder);
   }
 }
 

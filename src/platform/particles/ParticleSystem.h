@@ -1,5 +1,6 @@
 #pragma once
-// A CPU-simulated burst or stream of particles, drawn as small sprites.
+// A CPU-simulated burst or stream of particles, drawn as small flat shapes
+// (on the object's render layer, at its sorting order).
 // Particles live in world space: once born they no longer follow the
 // system's object. They advance on scaled game time, so slow motion slows
 // them and a time scale of 0 freezes them. Storage is one fixed buffer of
@@ -8,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/core/Random.h"
 #include "platform/particles/ParticleSettings.h"
+#include "platform/render/Renderer.h"
 
 namespace bf {
 
@@ -23,7 +24,7 @@ struct Particle {
   Color startColor;
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Renderer {
  public:
   // Scene data fields.
   FloatRange startLifetime{1.0f};  // seconds
@@ -63,6 +64,9 @@ class ParticleSystem : public Component {
 
   // World gravity the modifier multiplies (units per second squared).
   static constexpr float kGravity = 9.81f;
+
+  // One circle or box per living particle, at its size and colour.
+  void Draw(DrawList& list) const override;
 
   void Awake() override;
   void OnEnable() override;

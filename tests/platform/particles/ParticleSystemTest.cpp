@@ -5,6 +5,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/DrawList.h"
 
 namespace bf {
 namespace {
@@ -187,6 +188,33 @@ TEST_F(Particles, WorldSpaceParticlesStayWhereTheyWereBorn) {
   EXPECT_NEAR(fx->particles()[0].position.x, 0.0f, 1e-5f);
   fx->Emit(1);
   EXPECT_NEAR(fx->particles()[1].position.x, 10.0f, 1e-5f);
+}
+
+
+TEST_F(Particles, DrawsOneShapePerLivingParticleAtItsPlaceSizeAndColour) {
+  ParticleSystem* fx = Make(R"("sprite": "Box", "startSize": 0.4, "startSpeed": 0, "burstCount": 3,
+                               "startColor": [1, 0, 0, 1], "sortingOrder": 7,
+                               "colorOverLifetime": { "from": [1, 1, 1, 1], "to": [1, 1, 1, 0] })");
+  fx->transform().SetPosition(Vec3(2, 3, 0));
+  fx->Emit(1);
+  Run(0.5f);
+  DrawList list;
+  fx->Draw(list);
+  ASSERT_EQ(list.size(), 4u);
+  for (const DrawCommand& c : list.commands()) {
+    EXPECT_EQ(c.shape, ShapeKind::Box);
+    EXPECT_EQ(c.sortingOrder, 7);
+    EXPECT_EQ(c.size, Vec2(0.4f));
+    EXPECT_NEAR(c.color.r, 1.0f, 1e-5f);
+    EXPECT_NEAR(c.color.a, 0.5f, 1e-3f);
+  }
+  EXPECT_NEAR(list.commands()[0].model[3].x, 0.0f, 1e-5f);  // born before the move
+  EXPECT_NEAR(list.commands()[3].model[3].x, 2.0f, 1e-5f);
+  EXPECT_NEAR(list.commands()[3].model[3].y, 3.0f, 1e-5f);
+  fx->Clear();
+  DrawList empty;
+  fx->Draw(empty);
+  EXPECT_TRUE(empty.empty());
 }
 
 }  // namespace
