@@ -37,6 +37,8 @@ void Component::StopRoutine(RoutineHandle& handle) {
   handle = {};
 }
 
+bool Component::IsRoutineRunning(RoutineHandle handle) const { return handle && world().routines().IsRunning(handle); }
+
 void Component::StopAllRoutines() { world().routines().StopAll(this); }
 
 namespace {

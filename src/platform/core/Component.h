@@ -84,6 +84,7 @@ class Component : public Object {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle& handle);
   void StopAllRoutines();
+  bool IsRoutineRunning(RoutineHandle handle) const;
   // Calls `call` after `delaySeconds` of game time, under a name for CancelInvoke.
   void Invoke(const std::string& name, float delaySeconds, std::function<void()> call);
   void CancelInvoke(const std::string& name);

@@ -79,12 +79,16 @@ TEST(Routine, StopByHandleAndEndWithTheObject) {
   GameObject* o = world.CreateGameObject("a");
   auto* w = o->AddComponent<Waiter>();
   RoutineHandle h = w->StartRoutine(w->Ticker());
-  EXPECT_TRUE(world.routines().IsRunning(h));
+  EXPECT_TRUE(w->IsRoutineRunning(h));
+  RoutineHandle done = w->StartRoutine(w->WaitScaled(0.05f));
   world.Tick(kFrame);
+  EXPECT_FALSE(w->IsRoutineRunning(done)) << "a finished routine no longer runs";
+  const RoutineHandle stopped = h;
   w->StopRoutine(h);
   EXPECT_FALSE(h);
+  EXPECT_FALSE(w->IsRoutineRunning(stopped));
   world.Tick(kFrame);
-  EXPECT_EQ(w->frames.size(), 2u);
+  EXPECT_EQ(w->frames.size(), 3u);  // two ticks and the finished wait
 
   w->StartRoutine(w->Ticker());
   EXPECT_EQ(world.routines().Count(), 1u);
