@@ -112,9 +112,10 @@ class ComponentRegistrar {
   }
 
   // A field reached through a setter, for values whose change has effects
-  // (a collider's size, a body's mass).
-  template <class T>
-  ComponentRegistrar& Property(std::string name, T (C::*getter)() const, void (C::*setter)(T)) {
+  // (a collider's size, a body's mass). The accessors may belong to a base class.
+  template <class T, class Owner>
+  ComponentRegistrar& Property(std::string name, T (Owner::*getter)() const, void (Owner::*setter)(T)) {
+    static_assert(std::is_base_of_v<Owner, C>);
     FieldInfo info;
     info.name = std::move(name);
     info.read = [getter, setter](Component& c, const nlohmann::json& j, LoadContext& ctx) {

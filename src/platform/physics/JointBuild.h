@@ -1,0 +1,17 @@
+#pragma once
+// What a joint needs to create its Box2D counterpart. Internal to the physics layer.
+#include <box2d/box2d.h>
+
+namespace bf {
+
+struct JointBuild {
+  b2World* world = nullptr;
+  b2Body* bodyA = nullptr;  // the connected body, or the world's ground
+  b2Body* bodyB = nullptr;  // the joint's own body
+  b2Vec2 localAnchorA{0.0f, 0.0f};
+  b2Vec2 localAnchorB{0.0f, 0.0f};
+  float referenceAngle = 0.0f;  // bodyB angle minus bodyA angle at build time
+  bool collideConnected = false;
+};
+
+}  // namespace bf

@@ -1,0 +1,57 @@
+#pragma once
+// Settings of a hinge's spring, motor and limits. Angles in degrees, angular
+// speeds in degrees per second. In template data each is an object with the
+// member names below, e.g. "spring": {"spring": 100, "damper": 3, "targetPosition": -10}.
+#include <nlohmann/json.hpp>
+
+#include "platform/core/FieldCodec.h"
+
+namespace bf {
+
+struct JointSpring {
+  float spring = 0.0f;          // stiffness, torque per radian of error
+  float damper = 0.0f;          // torque per radian per second
+  float targetPosition = 0.0f;  // degrees
+  bool operator==(const JointSpring&) const = default;
+};
+
+struct JointMotor {
+  float force = 0.0f;           // largest torque the motor may apply
+  float targetVelocity = 0.0f;  // degrees per second
+  bool freeSpin = false;        // drives only, never brakes a faster spin
+  bool operator==(const JointMotor&) const = default;
+};
+
+struct JointLimits {
+  float min = 0.0f;  // degrees
+  float max = 0.0f;
+  bool operator==(const JointLimits&) const = default;
+};
+
+template <>
+struct FieldCodec<JointSpring> : PlainCopy<JointSpring> {
+  static void Read(const nlohmann::json& j, JointSpring& v, LoadContext&) {
+    v.spring = j.value("spring", v.spring);
+    v.damper = j.value("damper", v.damper);
+    v.targetPosition = j.value("targetPosition", v.targetPosition);
+  }
+};
+
+template <>
+struct FieldCodec<JointMotor> : PlainCopy<JointMotor> {
+  static void Read(const nlohmann::json& j, JointMotor& v, LoadContext&) {
+    v.force = j.value("force", v.force);
+    v.targetVelocity = j.value("targetVelocity", v.targetVelocity);
+    v.freeSpin = j.value("freeSpin", v.freeSpin);
+  }
+};
+
+template <>
+struct FieldCodec<JointLimits> : PlainCopy<JointLimits> {
+  static void Read(const nlohmann::json& j, JointLimits& v, LoadContext&) {
+    v.min = j.value("min", v.min);
+    v.max = j.value("max", v.max);
+  }
+};
+
+}  // namespace bf

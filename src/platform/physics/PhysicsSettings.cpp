@@ -1,0 +1,110 @@
+#include "platform/physics/PhysicsSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+
+namespace bf {
+
+namespace {
+bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+
+int LayerOf(const PhysicsSettings& s, const std::string& name, const std::string& source) {
+  const int layer = s.NameToLayer(name);
+  if (layer < 0) log::Warn("{}: unknown physics layer '{}'", source, name);
+  return layer;
+}
+}  // namespace
+
+PhysicsSettings::PhysicsSettings() {
+  collisionMatrix.fill(0xFFFFFFFFu);
+  layerNames[0] = "Default";
+}
+
+bool PhysicsSettings::Collides(int layerA, int layerB) const {
+  if (!ValidLayer(layerA) || !ValidLayer(layerB)) return false;
+  return (collisionMatrix[static_cast<std::size_t>(layerA)] >> layerB) & 1u;
+}
+
+void PhysicsSettings::SetCollides(int layerA, int layerB, bool collide) {
+  if (!ValidLayer(layerA) || !ValidLayer(layerB)) return;
+  auto set = [collide](std::uint32_t& row, int bit) {
+    if (collide) {
+      row |= (1u << bit);
+    } else {
+      row &= ~(1u << bit);
+    }
+  };
+  set(collisionMatrix[static_cast<std::size_t>(layerA)], layerB);
+  set(collisionMatrix[static_cast<std::size_t>(layerB)], layerA);
+}
+
+int PhysicsSettings::NameToLayer(std::string_view name) const {
+  if (name.empty()) return -1;
+  for (int i = 0; i < 32; ++i) {
+    if (layerNames[static_cast<std::size_t>(i)] == name) return i;
+  }
+  return -1;
+}
+
+std::optional<PhysicsSettings> PhysicsSettings::Parse(const std::string& text, const std::string& source) {
+  try {
+    const nlohmann::json j = nlohmann::json::parse(text);
+    PhysicsSettings s;
+    if (j.contains("gravity")) {
+      const auto& g = j.at("gravity");
+      s.gravity = Vec3(g.at(0).get<float>(), g.at(1).get<float>(), 0.0f);
+    }
+    s.velocityIterations = j.value("velocityIterations", s.velocityIterations);
+    s.positionIterations = j.value("positionIterations", s.positionIterations);
+    s.queriesHitTriggers = j.value("queriesHitTriggers", s.queriesHitTriggers);
+    if (s.velocityIterations < 1 || s.positionIterations < 1) {
+      log::Error("{}: iteration counts must be at least 1", source);
+      return std::nullopt;
+    }
+    if (j.contains("layers")) {
+      for (const auto& [key, value] : j.at("layers").items()) {
+        const int layer = std::stoi(key);
+        if (!ValidLayer(layer)) {
+          log::Error("{}: layer {} is outside 0..31", source, key);
+          return std::nullopt;
+        }
+        s.layerNames[static_cast<std::size_t>(layer)] = value.get<std::string>();
+      }
+    }
+    if (j.contains("collidesWith")) {
+      for (const auto& [name, list] : j.at("collidesWith").items()) {
+        const int layer = LayerOf(s, name, source);
+        if (layer < 0) return std::nullopt;
+        std::uint32_t row = 0;
+        for (const auto& other : list) {
+          const int o = LayerOf(s, other.get<std::string>(), source);
+          if (o < 0) return std::nullopt;
+          row |= 1u << o;
+        }
+        // Exclusions win: a pair collides only when both rows allow it.
+        for (int other = 0; other < 32; ++other) {
+          if (((row >> other) & 1u) == 0) s.SetCollides(layer, other, false);
+        }
+      }
+    }
+    return s;
+  } catch (const std::exception& e) {
+    log::Error("{}: bad physics settings ({})", source, e.what());
+    return std::nullopt;
+  }
+}
+
+PhysicsSettings PhysicsSettings::Load(Resources& resources) {
+  const auto text = resources.LoadText(kResourcePath);
+  if (!text) {
+    log::Warn("Physics settings '{}' not found; every layer collides with every other", kResourcePath);
+    return {};
+  }
+  if (auto parsed = Parse(*text, kResourcePath)) return *parsed;
+  log::Warn("Physics settings '{}' unusable; every layer collides with every other", kResourcePath);
+  return {};
+}
+
+}  // namespace bf
