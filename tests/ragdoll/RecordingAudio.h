@@ -1,0 +1,50 @@
+#pragma once
+// An audio back-end that records what was sounded, and clips made in memory.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioSystem.h"
+
+namespace bf::test {
+
+class RecordingAudio final : public AudioBackend {
+ public:
+  struct Played {
+    std::string clip;
+    float gain;
+    float pitch;
+  };
+  Handle Start(const AudioClip& clip, const VoiceParams& params, float) override {
+    played->push_back({clip.path(), params.gain, params.pitch});
+    return static_cast<Handle>(played->size());
+  }
+  void Update(Handle, const VoiceParams&, bool) override {}
+  void Seek(Handle, float) override {}
+  void Stop(Handle) override {}
+  void SetListener(const Vec3&, bool) override {}
+
+  // Shared with the test, which outlives nothing: the world owns the back-end.
+  std::shared_ptr<std::vector<Played>> played = std::make_shared<std::vector<Played>>();
+
+  // Installs a recording back-end in `world`; returns what it records.
+  static std::shared_ptr<std::vector<Played>> Install(World& world) {
+    auto backend = std::make_unique<RecordingAudio>();
+    auto log = backend->played;
+    world.AddSystem(std::make_unique<AudioSystem>(world, std::move(backend)));
+    return log;
+  }
+};
+
+// A clip of a tenth of a second of silence, named `path`.
+inline AudioClip MemoryClip(const std::string& path) {
+  auto data = std::make_shared<AudioClipData>();
+  data->path = path;
+  data->frequency = 22050;
+  data->channels = 1;
+  data->samples.assign(2205, 0);
+  return AudioClip(std::move(data));
+}
+
+}  // namespace bf::test
