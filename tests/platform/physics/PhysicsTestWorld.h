@@ -3,15 +3,62 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/EdgeCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace bf::test {
+
+// Writes down every contact, trigger and joint-break notification it gets.
+class Listener : public Component {
+ public:
+  struct Entry {
+    std::string kind;
+    long long step;
+    Vec3 relativeVelocity{0.0f};
+    std::vector<ContactPoint> contacts;
+    GameObject* other = nullptr;
+    float force = 0.0f;
+  };
+  std::vector<Entry> entries;
+
+  int Count(const std::string& kind) const {
+    int n = 0;
+    for (const auto& e : entries) n += e.kind == kind ? 1 : 0;
+    return n;
+  }
+  const Entry* First(const std::string& kind) const {
+    for (const auto& e : entries) {
+      if (e.kind == kind) return &e;
+    }
+    return nullptr;
+  }
+
+  void OnCollisionEnter(const Collision& c) override { Add("enter", c); }
+  void OnCollisionStay(const Collision& c) override { Add("stay", c); }
+  void OnCollisionExit(const Collision& c) override { Add("exit", c); }
+  void OnTriggerEnter(Collider& other) override { AddTrigger("triggerEnter", other); }
+  void OnTriggerStay(Collider& other) override { AddTrigger("triggerStay", other); }
+  void OnTriggerExit(Collider& other) override { AddTrigger("triggerExit", other); }
+  void OnJointBreak(float force) override {
+    entries.push_back({"break", world().time().physicsStepCount, Vec3(0.0f), {}, nullptr, force});
+  }
+
+ private:
+  void Add(const char* kind, const Collision& c) {
+    entries.push_back({kind, world().time().physicsStepCount, c.relativeVelocity, c.contacts, c.gameObject, 0.0f});
+  }
+  void AddTrigger(const char* kind, Collider& other) {
+    entries.push_back({kind, world().time().physicsStepCount, Vec3(0.0f), {}, &other.gameObject(), 0.0f});
+  }
+};
 
 class PhysicsTestWorld : public ::testing::Test {
  protected:
