@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "HazardTestKit.h"
+#include "hazards/BrickWall.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace bf {
+namespace {
+
+struct HitCase {
+  int hitterLayer;
+  bool released;
+};
+
+class BrickWallHit : public ::testing::TestWithParam<HitCase> {};
+
+// Three held bricks stacked under one wall; a box on the given layer flies into the top one.
+TEST_P(BrickWallHit, GroundOrStickManReleasesTheWholeWallAtOnce) {
+  World world;
+  GameObject* wall = world.CreateGameObject("wall");
+  std::vector<BrickWall*> bricks;
+  for (int i = 0; i < 3; ++i) {
+    test::BoxSpec spec;
+    spec.name = "brick";
+    spec.position = Vec3(0.0f, 0.5f + 1.02f * static_cast<float>(i), 0.0f);
+    spec.layer = Layer::Hazard;
+    GameObject* brick = test::MakeBox(world, spec, &wall->transform());
+    test::BodyOf(brick)->SetConstraints(RigidbodyConstraints::FreezeAll);
+    bricks.push_back(brick->AddComponent<BrickWall>());
+  }
+  test::BoxSpec hitter;
+  hitter.position = Vec3(-3.0f, 2.54f, 0.0f);
+  hitter.size = Vec2(0.5f, 0.5f);
+  hitter.gravity = false;
+  hitter.layer = GetParam().hitterLayer;
+  test::BodyOf(test::MakeBox(world, hitter))->SetVelocity(Vec3(10.0f, 0.0f, 0.0f));
+  test::Steps(world, 30);
+  for (BrickWall* brick : bricks) {
+    EXPECT_EQ(brick->_isHit, GetParam().released);
+    EXPECT_EQ(brick->_rigi->constraints(), GetParam().released ? 48 : RigidbodyConstraints::FreezeAll);
+  }
+  if (GetParam().released) {
+    EXPECT_LT(bricks[0]->transform().position().y, 0.45f) << "released bricks fall";
+  } else {
+    EXPECT_NEAR(bricks[2]->transform().position().y, 0.5f + 2.04f, 1e-3f) << "held bricks stay put";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, BrickWallHit,
+                         ::testing::Values(HitCase{Layer::Ground, true}, HitCase{Layer::StickMan, true},
+                                           HitCase{Layer::Default, false}, HitCase{Layer::Vehicle, false}));
+
+TEST(BrickWall, ALooseBrickReleasesOnlyItself) {
+  World world;
+  std::vector<BrickWall*> bricks;
+  for (float x : {0.0f, 3.0f}) {
+    test::BoxSpec spec;
+    spec.position = Vec3(x, 0.0f, 0.0f);
+    spec.layer = Layer::Hazard;
+    GameObject* brick = test::MakeBox(world, spec);
+    test::BodyOf(brick)->SetConstraints(RigidbodyConstraints::FreezeAll);
+    bricks.push_back(brick->AddComponent<BrickWall>());
+  }
+  test::BoxSpec hitter;
+  hitter.position = Vec3(-2.0f, 0.0f, 0.0f);
+  hitter.size = Vec2(0.5f, 0.5f);
+  hitter.gravity = false;
+  hitter.layer = Layer::StickMan;
+  test::BodyOf(test::MakeBox(world, hitter))->SetVelocity(Vec3(10.0f, 0.0f, 0.0f));
+  test::Steps(world, 20);
+  EXPECT_TRUE(bricks[0]->_isHit);
+  EXPECT_FALSE(bricks[1]->_isHit) << "bricks without a common parent are not one wall";
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,31 @@
+#include "HazardTestKit.h"
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace bf::test {
+
+GameObject* MakeBox(World& world, const BoxSpec& spec, Transform* parent) {
+  GameObject* object = world.CreateGameObject(spec.name, parent);
+  object->SetLayer(spec.layer);
+  object->transform().SetPosition(spec.position);
+  if (spec.kind != Kind::Static) {
+    auto* body = object->AddComponent<Rigidbody>();
+    body->SetIsKinematic(spec.kind == Kind::Kinematic);
+    body->SetMass(spec.mass);
+    body->SetUseGravity(spec.gravity);
+  }
+  auto* box = object->AddComponent<BoxCollider>();
+  box->SetSize(Vec3(spec.size, 1.0f));
+  box->SetIsTrigger(spec.trigger);
+  return object;
+}
+
+Rigidbody* BodyOf(GameObject* object) { return object ? object->GetComponent<Rigidbody>() : nullptr; }
+
+void Steps(World& world, int n) {
+  for (int i = 0; i < n; ++i) world.Tick(kStep);
+}
+
+}  // namespace bf::test

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "HazardTestKit.h"
+#include "hazards/Steam.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace bf {
+namespace {
+
+struct VentWorld {
+  VentWorld() {
+    test::BoxSpec spec;
+    spec.name = "vent";
+    spec.size = Vec2(3.0f, 3.0f);
+    spec.kind = test::Kind::Static;
+    spec.trigger = true;
+    steam = test::MakeBox(world, spec)->AddComponent<Steam>();
+    test::BoxSpec box;
+    box.size = Vec2(0.5f, 0.5f);
+    box.gravity = false;
+    body = test::BodyOf(test::MakeBox(world, box));
+  }
+  World world;
+  test::StandInRun run;
+  Steam* steam = nullptr;
+  Rigidbody* body = nullptr;
+};
+
+TEST(Steam, PushesStartedOnConsecutiveStepsOverlapUpToTheirLength) {
+  VentWorld w;
+  w.steam->_SteamFoece = 0.0001f;  // keep the body inside
+  std::size_t most = 0;
+  for (int i = 0; i < 10; ++i) {
+    w.world.Tick(test::kStep);
+    most = std::max(most, w.world.routines().Count());
+  }
+  EXPECT_EQ(most, static_cast<std::size_t>(w.steam->_BounceFrames));
+  EXPECT_EQ(w.run.slowTimes, 0) << "no freeze-frame outside the showcase";
+}
+
+TEST(Steam, LiftsABodyAlongItsDirection) {
+  VentWorld w;
+  w.steam->_SteamFoece = 30.0f;
+  test::Steps(w.world, 10);
+  EXPECT_GT(w.body->velocity().y, 1.0f);
+  EXPECT_NEAR(w.body->velocity().x, 0.0f, 1e-4f);
+}
+
+TEST(Steam, StartsTheShowcaseFreezeFrameOncePerVent) {
+  VentWorld w;
+  w.run.showcase = true;
+  w.steam->_SteamFoece = 0.0001f;
+  test::Steps(w.world, 10);
+  EXPECT_EQ(w.run.slowTimes, 1);
+  EXPECT_TRUE(w.steam->_isSlow);
+}
+
+}  // namespace
+}  // namespace bf
