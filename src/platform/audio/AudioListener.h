@@ -1,8 +1,8 @@
 #pragma once
-// The ears of the world: put it on the main camera object so positioned
-// sounds are heard from where the camera is. The master volume and the
-// global pause are process-wide, as the settings screen and the pause menu
-// expect.
+// The ears of the world, where positioned sounds are heard from. Without one
+// the main camera hears (the usual case); a listener elsewhere overrides it.
+// The master volume and the global pause are process-wide, as the settings
+// screen and the pause menu expect.
 #include "platform/core/Component.h"
 
 namespace bf {

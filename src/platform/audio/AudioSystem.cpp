@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/OpenALBackend.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 
 namespace bf {
 
@@ -131,8 +132,7 @@ VoiceParams AudioSystem::ParamsOf(const Voice& voice) const {
 
 void AudioSystem::LateFrame() {
   const bool silent = appPaused_ || AudioListener::pause;
-  const AudioListener* listener = listener_.Get();
-  backend_->SetListener(listener ? listener->transform().position() : Vec3(0.0f), silent);
+  backend_->SetListener(ListenerPosition(), silent);
 
   const float dt = world_.time().unscaledDeltaTime;
   std::erase_if(voices_, [&](Voice& v) {
@@ -155,6 +155,18 @@ void AudioSystem::LateFrame() {
     backend_->Update(v.handle, params, silent || v.paused);
     return false;
   });
+}
+
+Vec3 AudioSystem::ListenerPosition() const {
+  Vec3 position(0.0f);
+  if (const AudioListener* listener = listener_.Get()) {
+    position = listener->transform().position();
+  } else if (const Camera* camera = Camera::main()) {
+    position = camera->transform().position();
+  }
+  // The camera stands back from the game plane; sounds are placed in the plane.
+  position.z = 0.0f;
+  return position;
 }
 
 void AudioSystem::OnPause(bool paused) { appPaused_ = paused; }

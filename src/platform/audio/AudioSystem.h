@@ -36,8 +36,11 @@ class AudioSystem final : public WorldSystem {
   // Voices still sounding (one-shots included).
   int voiceCount() const { return static_cast<int>(voices_.size()); }
 
+  // Where the world is heard from: the enabled AudioListener, else the main
+  // camera, else the origin.
   void SetListener(AudioListener* listener);
   void RemoveListener(const AudioListener* listener);
+  Vec3 ListenerPosition() const;
   AudioBackend& backend() { return *backend_; }
 
   void LateFrame() override;

@@ -125,7 +125,7 @@ void OpenALBackend::Stop(Handle voice) {
 }
 
 void OpenALBackend::SetListener(const Vec3& position, bool paused) {
-  alListener3f(AL_POSITION, position.x, position.y, 0.0f);
+  alListener3f(AL_POSITION, position.x, position.y, position.z);
   alListenerf(AL_GAIN, paused ? 0.0f : 1.0f);
 }
 

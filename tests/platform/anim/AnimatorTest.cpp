@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
+#include "support/LogCapture.h"
 
 namespace bf {
 namespace {
@@ -103,12 +104,15 @@ TEST_F(Animators, UnknownStateOrNodeChangesNothingElse) {
   world.Tick(0.01f);
   animator->Play("Sit");
   world.Tick(0.5f);
+  test::LogCapture log;
   animator->Play("NoSuchPose");
+  EXPECT_EQ(log.Count("NoSuchPose"), 1);
   EXPECT_EQ(animator->currentState(), "Sit");
   world.Tick(0.1f);
   EXPECT_NEAR(Z(spine), 40.0f, 1e-3f);
   // A pose naming a node that is not there still moves the nodes that are.
   animator->Play("Broken");
+  EXPECT_EQ(log.Count("spine/nothing"), 1);
   EXPECT_EQ(animator->currentState(), "Broken");
   EXPECT_NEAR(Z(arm), 45.0f, 1e-3f);
   EXPECT_NEAR(Z(spine), 40.0f, 1e-3f);

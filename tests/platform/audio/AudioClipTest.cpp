@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace bf {
@@ -71,6 +72,7 @@ TEST_F(Clips, MissingOrUndecodableClipIsEmptyNamedAndPlaysNothing) {
   std::filesystem::create_directories(dir / "Sounds");
   std::ofstream(dir / "Sounds/broken.wav") << "not a sound file at all";
   World world(WorldOptions{1, dir.path().string()});
+  test::LogCapture log;
   for (const char* path : {"Sounds/nothing_here", "Sounds/broken"}) {
     SCOPED_TRACE(path);
     AudioClip clip = AudioClip::Load(path);
@@ -89,6 +91,7 @@ TEST_F(Clips, MissingOrUndecodableClipIsEmptyNamedAndPlaysNothing) {
     world.Tick(0.1f);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(AudioSystem::Of(world).voiceCount(), 0);
+    EXPECT_EQ(log.Count(path), 1);  // reported once, however often it is asked for
   }
 }
 
