@@ -1,0 +1,17 @@
+#pragma once
+// Colours the widget (label or picture) on its object, alpha included.
+#include "platform/core/Math.h"
+#include "platform/tween/Tween.h"
+
+namespace bf {
+
+class TweenColor : public Tween {
+ public:
+  Color from;
+  Color to;
+
+ protected:
+  void Apply(float t) override;
+};
+
+}  // namespace bf

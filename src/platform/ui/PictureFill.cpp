@@ -1,0 +1,68 @@
+#include "platform/ui/PictureFill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace bf {
+namespace {
+
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+
+std::vector<Vec2> Quad(Vec2 lo, Vec2 hi) { return {lo, Vec2(hi.x, lo.y), hi, Vec2(lo.x, hi.y)}; }
+
+// Where a ray from the rectangle's centre at `angle` leaves it.
+Vec2 Exit(const Rect& rect, float angle) {
+  const Vec2 half = rect.size * 0.5f;
+  const Vec2 d(std::cos(angle), std::sin(angle));
+  float t = std::numeric_limits<float>::max();
+  if (std::abs(d.x) > 1e-6f) t = std::min(t, half.x / std::abs(d.x));
+  if (std::abs(d.y) > 1e-6f) t = std::min(t, half.y / std::abs(d.y));
+  return rect.center() + d * t;
+}
+
+std::vector<Vec2> Radial(const Rect& rect, float amount, int origin, bool clockwise) {
+  const float start = (static_cast<float>(origin % 4) - 1.0f) * 0.25f * kTwoPi;  // 0 = bottom = -90 degrees
+  const float sweep = amount * kTwoPi;
+  const float turn = clockwise ? -1.0f : 1.0f;
+  const Vec2 c = rect.center();
+  // Corners passed on the way, ordered by how far along the sweep they lie.
+  std::vector<std::pair<float, Vec2>> corners;
+  for (const Vec2 corner : {rect.min, Vec2(rect.max().x, rect.min.y), rect.max(), Vec2(rect.min.x, rect.max().y)}) {
+    const float angle = std::atan2(corner.y - c.y, corner.x - c.x);
+    const float along = std::fmod(std::fmod(turn * (angle - start), kTwoPi) + kTwoPi, kTwoPi);
+    if (along < sweep) corners.emplace_back(along, corner);
+  }
+  std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Vec2> fan{c, Exit(rect, start)};
+  for (const auto& [along, corner] : corners) fan.push_back(corner);
+  fan.push_back(Exit(rect, start + turn * sweep));
+  return fan;
+}
+
+}  // namespace
+
+std::vector<Vec2> FillFan(const Rect& rect, FillMethod method, float amount, int origin, bool clockwise) {
+  amount = method == FillMethod::None ? 1.0f : Clamp01(amount);
+  if (amount <= 0.0f || rect.size.x <= 0.0f || rect.size.y <= 0.0f) return {};
+  const Vec2 lo = rect.min;
+  const Vec2 hi = rect.max();
+  switch (method) {
+    case FillMethod::None:
+      return Quad(lo, hi);
+    case FillMethod::Horizontal: {
+      const float w = rect.size.x * amount;
+      return origin == 1 ? Quad(Vec2(hi.x - w, lo.y), hi) : Quad(lo, Vec2(lo.x + w, hi.y));
+    }
+    case FillMethod::Vertical: {
+      const float h = rect.size.y * amount;
+      return origin == 1 ? Quad(Vec2(lo.x, hi.y - h), hi) : Quad(lo, Vec2(hi.x, lo.y + h));
+    }
+    case FillMethod::Radial360:
+      return Radial(rect, amount, origin, clockwise);
+  }
+  return {};
+}
+
+}  // namespace bf

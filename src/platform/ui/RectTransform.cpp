@@ -1,0 +1,116 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+namespace bf {
+namespace {
+const bool kRegistered = ComponentRegistrar<RectTransform>("RectTransform")
+                             .Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
+                             .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
+                             .Property("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
+                             .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta)
+                             // Last, so that a copy reads it with its anchors and pivot in place.
+                             .Property("anchoredPosition", &RectTransform::anchoredPosition,
+                                       &RectTransform::SetAnchoredPosition)
+                             .Register();
+
+std::int32_t ParentId(const Transform& t) { return t.parent() ? t.parent()->InstanceId() : 0; }
+}  // namespace
+
+Rect RectOf(const GameObject& object) {
+  const auto* rt = object.GetComponent<RectTransform>();
+  return rt ? rt->rect() : Rect{};
+}
+
+Rect RectTransform::ParentRect() const {
+  const Transform* parent = transform().parent();
+  return parent ? RectOf(parent->gameObject()) : Rect{};
+}
+
+Vec2 RectTransform::size() const { return sizeDelta_ + ParentRect().size * (anchorMax_ - anchorMin_); }
+
+Rect RectTransform::rect() const {
+  const Vec2 s = size();
+  return {-pivot_ * s, s};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+  const Rect parent = ParentRect();
+  const Vec2 lo = parent.min + parent.size * anchorMin_;
+  const Vec2 hi = parent.min + parent.size * anchorMax_;
+  return lo + (hi - lo) * pivot_;
+}
+
+Vec2 RectTransform::anchoredPosition() const { return Vec2(transform().localPosition()) - AnchorReference(); }
+
+void RectTransform::KeepAnchored(Vec2 anchored) {
+  Vec3 p = transform().localPosition();
+  const Vec2 xy = anchored + AnchorReference();
+  transform().SetLocalPosition(Vec3(xy, p.z));
+  Bind();
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 p) { KeepAnchored(p); }
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+  const Vec2 anchored = anchoredPosition();
+  anchorMin_ = v;
+  KeepAnchored(anchored);
+}
+
+void RectTransform::SetAnchorMax(Vec2 v) {
+  const Vec2 anchored = anchoredPosition();
+  anchorMax_ = v;
+  KeepAnchored(anchored);
+}
+
+void RectTransform::SetAnchors(Vec2 v) {
+  const Vec2 anchored = anchoredPosition();
+  anchorMin_ = v;
+  anchorMax_ = v;
+  KeepAnchored(anchored);
+}
+
+void RectTransform::SetPivot(Vec2 v) {
+  const Vec2 anchored = anchoredPosition();
+  pivot_ = v;
+  KeepAnchored(anchored);
+}
+
+void RectTransform::SetSizeDelta(Vec2 v) {
+  sizeDelta_ = v;
+  ChildrenFollow();
+}
+
+void RectTransform::ChildrenFollow() {
+  const Transform& t = transform();
+  for (int i = 0; i < t.childCount(); ++i) {
+    if (auto* child = t.GetChild(i)->gameObject().GetComponent<RectTransform>()) child->FollowParent();
+  }
+}
+
+void RectTransform::Bind() {
+  // This node's rectangle may have changed with it; its children follow at once.
+  ChildrenFollow();
+  boundReference_ = AnchorReference();
+  boundLocal_ = Vec2(transform().localPosition());
+  boundParent_ = ParentId(transform());
+  bound_ = true;
+}
+
+void RectTransform::FollowParent() {
+  const Vec2 reference = AnchorReference();
+  const Vec2 local(transform().localPosition());
+  // Under a new parent: a node whose local position was kept (a copy made
+  // there, SetParent without keeping the world pose) keeps its anchored
+  // position; one whose world pose was kept stays where it is.
+  const bool follow = bound_ && (boundParent_ == ParentId(transform()) || local == boundLocal_);
+  if (follow && reference != boundReference_) {
+    Vec3 p = transform().localPosition();
+    const Vec2 xy = local + reference - boundReference_;
+    transform().SetLocalPosition(Vec3(xy, p.z));
+  }
+  Bind();
+}
+
+}  // namespace bf

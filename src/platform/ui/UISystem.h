@@ -1,0 +1,57 @@
+#pragma once
+// The UI of one world: its canvases, the window size they fit, the layout
+// pass, hit testing and the routing of pointer presses to controls.
+//
+// The window reports its size (SetScreenSize) and the pointer (PointerDown,
+// PointerMove, PointerUp, in window pixels with y up); headless runs and tests
+// call the same. Layout runs every frame before drawing and before every hit test.
+#include <memory>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/ui/PointerRouter.h"
+
+namespace bf {
+
+class Canvas;
+
+class UISystem : public WorldSystem {
+ public:
+  // The world's UI system, made on first use.
+  static UISystem& Of(World& world);
+
+  Vec2 screenSize() const { return screen_; }
+  void SetScreenSize(Vec2 pixels);
+
+  void AddCanvas(Canvas& canvas);
+  void RemoveCanvas(Canvas& canvas);
+  // Active canvases, lowest sorting order first (the order they draw in).
+  std::vector<Canvas*> Canvases() const;
+
+  // Fits every canvas to the window and lets every node follow its anchors.
+  void Layout();
+
+  // The objects under a window point that catch taps (graphics that are
+  // raycast targets, buttons, scroll views), topmost first.
+  std::vector<GameObject*> RaycastAll(Vec2 screenPoint);
+  bool PointerOverControl(Vec2 screenPoint) { return !RaycastAll(screenPoint).empty(); }
+
+  void PointerDown(Vec2 screenPoint) { router_.Down(*this, screenPoint); }
+  void PointerMove(Vec2 screenPoint) { router_.Move(*this, screenPoint); }
+  void PointerUp(Vec2 screenPoint) { router_.Up(*this, screenPoint); }
+  // True from a press that landed on a control until its release: such a
+  // press belongs to the UI, not to the world.
+  bool PointerCaptured() const { return router_.captured(); }
+
+  void LateFrame() override { Layout(); }
+
+ private:
+  explicit UISystem(World& world) : world_(world) {}
+  World& world_;
+  Vec2 screen_{1280.0f, 720.0f};
+  std::vector<Ref<Canvas>> canvases_;
+  PointerRouter router_;
+};
+
+}  // namespace bf
