@@ -22,13 +22,13 @@ const bool kRegistered = ComponentRegistrar<Tween>("Tween")
                              .Register();
 }  // namespace
 
-const std::vector<std::string>& EnumNames<TweenStyle>::Names() {
-  static const std::vector<std::string> names{"Once", "Loop", "PingPong"};
+const std::vector<const char*>& EnumNames<TweenStyle>::Names() {
+  static const std::vector<const char*> names{"Once", "Loop", "PingPong"};
   return names;
 }
 
-const std::vector<std::string>& EnumNames<TweenEasing>::Names() {
-  static const std::vector<std::string> names{"Linear", "EaseIn", "EaseOut", "EaseInOut"};
+const std::vector<const char*>& EnumNames<TweenEasing>::Names() {
+  static const std::vector<const char*> names{"Linear", "EaseIn", "EaseOut", "EaseInOut"};
   return names;
 }
 

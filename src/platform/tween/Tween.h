@@ -90,14 +90,14 @@ class Tween : public Component {
 template <>
 struct EnumNames<TweenStyle> {
   static constexpr bool kDefined = true;
-  static const std::vector<std::string>& Names();
+  static const std::vector<const char*>& Names();
   static int Value(std::size_t index) { return static_cast<int>(index); }
 };
 
 template <>
 struct EnumNames<TweenEasing> {
   static constexpr bool kDefined = true;
-  static const std::vector<std::string>& Names();
+  static const std::vector<const char*>& Names();
   static int Value(std::size_t index) { return static_cast<int>(index); }
 };
 

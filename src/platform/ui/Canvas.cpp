@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 
@@ -12,6 +13,7 @@ const bool kRegistered = ComponentRegistrar<Canvas>("Canvas")
                              .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
                              .Field("referenceResolution", &Canvas::referenceResolution)
                              .Field("sortingOrder", &Canvas::sortingOrder)
+                             .Field("camera", &Canvas::camera)
                              .Register();
 }  // namespace
 
@@ -36,6 +38,7 @@ void Canvas::Fit(Vec2 screenPixels) {
   RectTransform& rt = Rect();
   if (rt.pivot() != Vec2(0.5f)) rt.SetPivot(Vec2(0.5f));
   rt.SetSizeDelta(screenPixels / scale_);
+  if (Camera* cam = camera.Get()) cam->orthographicSize = rt.sizeDelta().y * 0.5f;
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return (screen - screen_ * 0.5f) / scale_; }

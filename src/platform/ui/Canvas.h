@@ -3,12 +3,15 @@
 // window size divided by the scale factor, so at the 1280x720 design
 // resolution it is 1280x720 units, and a window of another shape widens or
 // heightens it while children anchored to its edges follow them. Its origin
-// is the window's centre; x grows right and y up, as on the screen.
+// is the window's centre; x grows right and y up, as on the screen. The
+// camera that draws it (orthographic, on the UI layer) is kept showing the
+// canvas's height.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
 namespace bf {
 
+class Camera;
 class RectTransform;
 
 class Canvas : public Component {
@@ -21,6 +24,7 @@ class Canvas : public Component {
   Vec2 referenceResolution{1280.0f, 720.0f};
   // Canvases with a higher order draw above and take taps first.
   int sortingOrder = 0;
+  Ref<Camera> camera;
 
   // Window pixels per canvas unit for a window of this size.
   float ScaleFor(Vec2 screenPixels) const;

@@ -1,23 +1,32 @@
 #pragma once
 // Base of the widgets that draw (labels, pictures): a colour with its alpha,
-// and whether the widget catches taps.
-#include "platform/core/Component.h"
+// and whether the widget catches taps. Widgets draw in their node's
+// rectangle, after their parents and earlier siblings (so on top of them),
+// on the UI layer's camera; the canvas's sorting order comes first.
 #include "platform/core/Math.h"
+#include "platform/render/Renderer.h"
 
 namespace bf {
 
-class Graphic : public Component {
+class Graphic : public Renderer {
  public:
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
   float alpha() const { return color_.a; }
   void SetAlpha(float a) { color_.a = a; }
-  // The alpha it is drawn with: its own times that of every Panel above it.
-  float DrawnAlpha() const;
+  // The colour it is drawn with: its alpha times that of every Panel above it.
+  Color DrawnColor() const;
+  float DrawnAlpha() const { return DrawnColor().a; }
 
   Color color_;
   // A tap on a raycast target hits it (and does not reach the world).
   bool raycastTarget_ = true;
+
+ protected:
+  // False when a clipping scroll view above it leaves its centre outside.
+  bool InsideClip() const;
+  // The draw list's sorting order: the canvas's plus the widget's own.
+  int DrawOrder() const;
 };
 
 }  // namespace bf

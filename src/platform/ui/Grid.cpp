@@ -17,8 +17,8 @@ const bool kRegistered = ComponentRegistrar<Grid>("Grid")
                              .Register();
 }  // namespace
 
-const std::vector<std::string>& EnumNames<GridArrangement>::Names() {
-  static const std::vector<std::string> names{"Horizontal", "Vertical"};
+const std::vector<const char*>& EnumNames<GridArrangement>::Names() {
+  static const std::vector<const char*> names{"Horizontal", "Vertical"};
   return names;
 }
 

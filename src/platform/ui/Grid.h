@@ -40,7 +40,7 @@ class Grid : public Component {
 template <>
 struct EnumNames<GridArrangement> {
   static constexpr bool kDefined = true;
-  static const std::vector<std::string>& Names();
+  static const std::vector<const char*>& Names();
   static int Value(std::size_t index) { return static_cast<int>(index); }
 };
 

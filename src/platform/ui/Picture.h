@@ -24,19 +24,24 @@ class Picture : public Graphic {
   // The shown part of the rectangle in the picture's local space (see FillFan).
   std::vector<Vec2> Fan() const;
 
+  void Draw(DrawList& list) const override;
+
   Sprite sprite_;
-  FillMethod fillMethod_ = FillMethod::None;
+  PictureFillMethod fillMethod_ = PictureFillMethod::None;
   float fillAmount_ = 1.0f;
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
-  // Rounds the corners of a flat block; 0 keeps them square. Canvas units.
+  // Rounds the corners of a flat, unfilled block; 0 keeps them square. Canvas units.
   float cornerRadius_ = 0.0f;
+
+ private:
+  void DrawSprite(DrawList& list, const Texture& texture) const;
 };
 
 template <>
-struct EnumNames<FillMethod> {
+struct EnumNames<PictureFillMethod> {
   static constexpr bool kDefined = true;
-  static const std::vector<std::string>& Names();
+  static const std::vector<const char*>& Names();
   static int Value(std::size_t index) { return static_cast<int>(index); }
 };
 

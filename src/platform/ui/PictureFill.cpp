@@ -43,23 +43,23 @@ std::vector<Vec2> Radial(const Rect& rect, float amount, int origin, bool clockw
 
 }  // namespace
 
-std::vector<Vec2> FillFan(const Rect& rect, FillMethod method, float amount, int origin, bool clockwise) {
-  amount = method == FillMethod::None ? 1.0f : Clamp01(amount);
+std::vector<Vec2> FillFan(const Rect& rect, PictureFillMethod method, float amount, int origin, bool clockwise) {
+  amount = method == PictureFillMethod::None ? 1.0f : Clamp01(amount);
   if (amount <= 0.0f || rect.size.x <= 0.0f || rect.size.y <= 0.0f) return {};
   const Vec2 lo = rect.min;
   const Vec2 hi = rect.max();
   switch (method) {
-    case FillMethod::None:
+    case PictureFillMethod::None:
       return Quad(lo, hi);
-    case FillMethod::Horizontal: {
+    case PictureFillMethod::Horizontal: {
       const float w = rect.size.x * amount;
       return origin == 1 ? Quad(Vec2(hi.x - w, lo.y), hi) : Quad(lo, Vec2(lo.x + w, hi.y));
     }
-    case FillMethod::Vertical: {
+    case PictureFillMethod::Vertical: {
       const float h = rect.size.y * amount;
       return origin == 1 ? Quad(Vec2(lo.x, hi.y - h), hi) : Quad(lo, Vec2(hi.x, lo.y + h));
     }
-    case FillMethod::Radial360:
+    case PictureFillMethod::Radial360:
       return Radial(rect, amount, origin, clockwise);
   }
   return {};

@@ -9,11 +9,11 @@
 
 namespace bf {
 
-enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+enum class PictureFillMethod { None, Horizontal, Vertical, Radial360 };
 
 // origin: Horizontal 0 = from the left, 1 = from the right; Vertical 0 = from
 // the bottom, 1 = from the top; Radial360 0 = bottom, 1 = right, 2 = top,
 // 3 = left, turning clockwise or not from there. amount is clamped to 0..1.
-std::vector<Vec2> FillFan(const Rect& rect, FillMethod method, float amount, int origin, bool clockwise);
+std::vector<Vec2> FillFan(const Rect& rect, PictureFillMethod method, float amount, int origin, bool clockwise);
 
 }  // namespace bf

@@ -1,34 +1,29 @@
 #pragma once
-// A picture asset: a PNG under assets/ reached by resource path
-// ("Sprites/Coin" is assets/Sprites/Coin.png), with its name (the last part
-// of the path) and its size in pixels. Scene data gives the path; a missing
-// or unreadable file is logged and leaves a sprite of size zero.
-#include <filesystem>
+// A picture asset: a PNG under assets/ reached by resource path ("UI/coin" is
+// assets/UI/coin.png), known by its name (the last part of the path), as
+// game code matches pictures by name. Scene data gives the path.
 #include <string>
 
 #include "platform/core/FieldCodec.h"
-#include "platform/core/Math.h"
 
 namespace bf {
 
+struct Texture;
+class World;
+
 struct Sprite {
-  std::string name;
   std::string path;
-  std::filesystem::path file;
-  Vec2 pixelSize{0.0f};
-  bool valid() const { return pixelSize.x > 0.0f && pixelSize.y > 0.0f; }
+  std::string name;
+  static Sprite FromPath(std::string path);
+  bool empty() const { return path.empty(); }
+  // The decoded picture, or none (logged once) when the file is missing.
+  const Texture* texture(World& world) const;
   bool operator==(const Sprite& other) const { return path == other.path; }
-
-  // Loads the sprite at a resource path through the current world's resources.
-  static Sprite Load(const std::string& path);
 };
-
-// The width and height stored in a PNG file's header; zero when it is no PNG.
-Vec2 PngPixelSize(const std::filesystem::path& file);
 
 template <>
 struct FieldCodec<Sprite> : PlainCopy<Sprite> {
-  static void Read(const nlohmann::json& j, Sprite& v, LoadContext& ctx);
+  static void Read(const nlohmann::json& j, Sprite& v, LoadContext&) { v = Sprite::FromPath(j.get<std::string>()); }
 };
 
 }  // namespace bf

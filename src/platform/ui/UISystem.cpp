@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UITree.h"
+#include "platform/window/Screen.h"
 
 namespace bf {
 namespace {
@@ -24,22 +27,33 @@ bool CatchesTaps(const GameObject& object) {
   return false;
 }
 
-void FollowAll(Transform& t) {
+void FollowAll(Transform& t, int layer) {
+  t.gameObject().SetLayer(layer);
   if (auto* rt = t.gameObject().GetComponent<RectTransform>()) rt->FollowParent();
-  for (int i = 0; i < t.childCount(); ++i) FollowAll(*t.GetChild(i));
+  for (int i = 0; i < t.childCount(); ++i) FollowAll(*t.GetChild(i), layer);
 }
 
 }  // namespace
 
 UISystem& UISystem::Of(World& world) {
   if (auto* ui = world.GetSystem<UISystem>()) return *ui;
-  return *world.AddSystem(std::unique_ptr<UISystem>(new UISystem(world)));
+  UISystem* ui = world.AddSystem(std::unique_ptr<UISystem>(new UISystem(world)));
+  if (auto* input = world.GetSystem<InputSystem>()) {
+    input->SetUiHitTest([ui](const Vec2& screen) { return ui->PointerCaptured() || ui->PointerOverControl(screen); });
+  }
+  return *ui;
 }
 
-void UISystem::SetScreenSize(Vec2 pixels) {
-  if (pixels.x <= 0.0f || pixels.y <= 0.0f) return;  // a minimised window keeps the last layout
-  screen_ = pixels;
-  Layout();
+Vec2 UISystem::screenSize() {
+  return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
+void UISystem::AfterUpdate() {
+  const Vec2 p = Input::mousePosition();
+  if (Input::GetMouseButtonDown(0)) PointerDown(p);
+  if (Input::GetMouseButton(0) && p != lastPointer_) PointerMove(p);
+  if (Input::GetMouseButtonUp(0)) PointerUp(p);
+  lastPointer_ = p;
 }
 
 void UISystem::AddCanvas(Canvas& canvas) { canvases_.emplace_back(&canvas); }
@@ -61,9 +75,9 @@ void UISystem::Layout() {
   for (const auto& ref : canvases_) {
     Canvas* canvas = ref.Get();
     if (canvas == nullptr) continue;
-    canvas->Fit(screen_);
+    canvas->Fit(screenSize());
     // Inactive nodes follow too, so a panel shown later is where its anchors say.
-    FollowAll(canvas->transform());
+    FollowAll(canvas->transform(), canvas->gameObject().layer());
   }
 }
 

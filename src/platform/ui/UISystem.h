@@ -2,9 +2,13 @@
 // The UI of one world: its canvases, the window size they fit, the layout
 // pass, hit testing and the routing of pointer presses to controls.
 //
-// The window reports its size (SetScreenSize) and the pointer (PointerDown,
-// PointerMove, PointerUp, in window pixels with y up); headless runs and tests
-// call the same. Layout runs every frame before drawing and before every hit test.
+// Canvases fit the game's screen (Screen.h). Every frame, after the
+// components' Update, it takes the mouse (pointer 0) from Input and routes
+// presses to controls; PointerDown, PointerMove and PointerUp do the same
+// directly (screen pixels, y up). It also tells the world's input which taps
+// land on the UI, so those never reach world objects. Layout runs every frame
+// before drawing and before every hit test; every node under a canvas is put
+// on the canvas's layer (the UI layer, 5), which the UI camera draws.
 #include <memory>
 #include <vector>
 
@@ -21,8 +25,8 @@ class UISystem : public WorldSystem {
   // The world's UI system, made on first use.
   static UISystem& Of(World& world);
 
-  Vec2 screenSize() const { return screen_; }
-  void SetScreenSize(Vec2 pixels);
+  // The screen the canvases fit, in pixels.
+  static Vec2 screenSize();
 
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
@@ -44,12 +48,13 @@ class UISystem : public WorldSystem {
   // press belongs to the UI, not to the world.
   bool PointerCaptured() const { return router_.captured(); }
 
+  void AfterUpdate() override;
   void LateFrame() override { Layout(); }
 
  private:
   explicit UISystem(World& world) : world_(world) {}
   World& world_;
-  Vec2 screen_{1280.0f, 720.0f};
+  Vec2 lastPointer_{0.0f};
   std::vector<Ref<Canvas>> canvases_;
   PointerRouter router_;
 };

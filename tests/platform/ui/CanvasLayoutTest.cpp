@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
+#include "platform/window/Screen.h"
 
 namespace bf {
 namespace {
@@ -41,6 +42,7 @@ class CanvasLayout : public ::testing::Test {
     ASSERT_NE(hud, nullptr);
     canvas = hud->GetComponent<Canvas>();
   }
+  void TearDown() override { Screen::SetSize(Screen::kDesignWidth, Screen::kDesignHeight); }
   Transform& Node(const char* path) { return *hud->transform().Find(path); }
   RectTransform& Rt(const char* path) { return *Node(path).gameObject().GetComponent<RectTransform>(); }
   // A corner of a node's rectangle (0..1 of its size) in window pixels.
@@ -49,7 +51,7 @@ class CanvasLayout : public ::testing::Test {
     return canvas->LocalToScreen(Node(path), r.min + r.size * corner);
   }
   void Resize(float w, float h) {
-    UISystem::Of(world).SetScreenSize(Vec2(w, h));
+    Screen::SetSize(static_cast<int>(w), static_cast<int>(h));
     world.Tick(0.016f);
   }
 
