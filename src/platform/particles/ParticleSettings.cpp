@@ -16,6 +16,11 @@ const std::vector<std::string>& EnumNames<ParticleSprite>::Names() {
   return kNames;
 }
 
+const std::vector<std::string>& EnumNames<SimulationSpace>::Names() {
+  static const std::vector<std::string> kNames{"World", "Local"};
+  return kNames;
+}
+
 void FieldCodec<FloatRange>::Read(const nlohmann::json& j, FloatRange& v, LoadContext&) {
   if (j.is_array()) {
     v = FloatRange(j.at(0).get<float>(), j.at(1).get<float>());

@@ -49,6 +49,10 @@ struct ParticleShape {
 // How a particle is drawn.
 enum class ParticleSprite { Circle, Box };
 
+// World: once born, particles no longer follow the system's object (sparks
+// left behind a moving car). Local: they move with it (a flame on a rocket).
+enum class SimulationSpace { World, Local };
+
 template <>
 struct EnumNames<EmitShape> {
   static constexpr bool kDefined = true;
@@ -57,6 +61,13 @@ struct EnumNames<EmitShape> {
 };
 template <>
 struct EnumNames<ParticleSprite> {
+  static constexpr bool kDefined = true;
+  static const std::vector<std::string>& Names();
+  static int Value(std::size_t index) { return static_cast<int>(index); }
+};
+
+template <>
+struct EnumNames<SimulationSpace> {
   static constexpr bool kDefined = true;
   static const std::vector<std::string>& Names();
   static int Value(std::size_t index) { return static_cast<int>(index); }

@@ -22,6 +22,7 @@ const bool kRegistered = ComponentRegistrar<ParticleSystem>("ParticleSystem")
                              .Field("gravityModifier", &ParticleSystem::gravityModifier)
                              .Field("shape", &ParticleSystem::shape)
                              .Field("sprite", &ParticleSystem::sprite)
+                             .Field("simulationSpace", &ParticleSystem::simulationSpace)
                              .Field("burstCount", &ParticleSystem::burstCount)
                              .Field("rateOverTime", &ParticleSystem::rateOverTime)
                              .Field("duration", &ParticleSystem::duration)
@@ -81,6 +82,10 @@ void ParticleSystem::Emit(int n) {
   if (n > 0) Spawn(n);
 }
 
+Vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
+  return simulationSpace == SimulationSpace::Local ? transform().TransformPoint(particle.position) : particle.position;
+}
+
 Color ParticleSystem::ColorOf(const Particle& particle) const {
   const float t = particle.lifetime > 0.0f ? Clamp01(particle.age / particle.lifetime) : 1.0f;
   const Color over = colorOverLifetime.At(t);
@@ -89,9 +94,10 @@ Color ParticleSystem::ColorOf(const Particle& particle) const {
 }
 
 void ParticleSystem::Spawn(int n) {
+  const bool local = simulationSpace == SimulationSpace::Local;
   const Transform& t = transform();
-  const Vec3 origin = t.position();
-  const Quat rotation = t.rotation();
+  const Vec3 origin = local ? Vec3(0.0f) : t.position();
+  const Quat rotation = local ? Quat(1.0f, 0.0f, 0.0f, 0.0f) : t.rotation();
   const int room = static_cast<int>(buffer_.size() - alive_);
   for (int i = 0, count = std::min(n, room); i < count; ++i) {
     Particle& p = buffer_[alive_++];
@@ -124,7 +130,7 @@ void ParticleSystem::Draw(DrawList& list) const {
     d.size = Vec2(p.size);
     d.radius = 0.5f * p.size;
     d.color = ColorOf(p);
-    list.AddShape(glm::translate(glm::mat4(1.0f), p.position), d, sortingOrder);
+    list.AddShape(glm::translate(glm::mat4(1.0f), WorldPosition(p)), d, sortingOrder);
   }
 }
 
@@ -134,7 +140,9 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::Simulate(float seconds) {
   if (seconds <= 0.0f) return;
-  const Vec3 gravity(0.0f, -kGravity * gravityModifier, 0.0f);
+  Vec3 gravity(0.0f, -kGravity * gravityModifier, 0.0f);
+  // Gravity pulls down in the world whichever way the object is turned.
+  if (simulationSpace == SimulationSpace::Local) gravity = transform().InverseTransformDirection(gravity);
   for (std::size_t i = 0; i < alive_;) {
     Particle& p = buffer_[i];
     p.age += seconds;

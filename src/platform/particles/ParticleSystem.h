@@ -1,9 +1,8 @@
 #pragma once
 // A CPU-simulated burst or stream of particles, drawn as small flat shapes
-// (on the object's render layer, at its sorting order).
-// Particles live in world space: once born they no longer follow the
-// system's object. They advance on scaled game time, so slow motion slows
-// them and a time scale of 0 freezes them. Storage is one fixed buffer of
+// (on the object's render layer, at its sorting order). Particles live in
+// world space unless simulationSpace is Local. They advance on scaled game
+// time, so slow motion slows them and a time scale of 0 freezes them. Storage is one fixed buffer of
 // maxParticles, made when the system wakes; emitting more than fits drops
 // the extra particles instead of allocating.
 #include <cstdint>
@@ -15,6 +14,7 @@
 
 namespace bf {
 
+// Position and velocity are in the simulation space (world, or the object's own).
 struct Particle {
   Vec3 position{0.0f};
   Vec3 velocity{0.0f};
@@ -35,6 +35,7 @@ class ParticleSystem : public Renderer {
   float gravityModifier = 0.0f;  // times the world's gravity
   ParticleShape shape;
   ParticleSprite sprite = ParticleSprite::Circle;
+  SimulationSpace simulationSpace = SimulationSpace::World;
   int burstCount = 10;        // emitted at once on Play
   float rateOverTime = 0.0f;  // particles per second while playing
   float duration = 1.0f;      // seconds of one cycle of emission
@@ -57,6 +58,8 @@ class ParticleSystem : public Renderer {
   bool isEmitting() const { return emitting_; }
   int particleCount() const { return static_cast<int>(alive_); }
   const Particle* particles() const { return buffer_.data(); }
+  // Where a living particle is in the world now.
+  Vec3 WorldPosition(const Particle& particle) const;
   // Colour of a living particle now (start colour x colour over lifetime).
   Color ColorOf(const Particle& particle) const;
   // The particle buffer's size, fixed when the system wakes.

@@ -181,13 +181,22 @@ TEST_F(Particles, FrozenAtTimeScaleZeroAndSlowedInSlowMotion) {
   EXPECT_NEAR(fx->particles()[0].position.y, 0.4f, 1e-3f);
 }
 
-TEST_F(Particles, WorldSpaceParticlesStayWhereTheyWereBorn) {
-  ParticleSystem* fx = Make(R"("startSpeed": 0, "burstCount": 1, "startLifetime": 5)");
-  fx->transform().SetPosition(Vec3(10, 0, 0));
-  Run(0.1f);
-  EXPECT_NEAR(fx->particles()[0].position.x, 0.0f, 1e-5f);
-  fx->Emit(1);
-  EXPECT_NEAR(fx->particles()[1].position.x, 10.0f, 1e-5f);
+TEST_F(Particles, WorldSpaceParticlesStayBehindLocalOnesFollowTheObject) {
+  ParticleSystem* worldFx = Make(R"("startSpeed": 0, "burstCount": 1, "startLifetime": 5)");
+  ParticleSystem* localFx = Make(R"("startSpeed": 0, "burstCount": 1, "startLifetime": 5, "simulationSpace": "Local",
+                                     "gravityModifier": 1)");
+  for (ParticleSystem* fx : {worldFx, localFx}) fx->transform().SetPosition(Vec3(10, 0, 0));
+  EXPECT_NEAR(worldFx->WorldPosition(worldFx->particles()[0]).x, 0.0f, 1e-5f);
+  EXPECT_NEAR(localFx->WorldPosition(localFx->particles()[0]).x, 10.0f, 1e-5f);
+  worldFx->Emit(1);
+  EXPECT_NEAR(worldFx->WorldPosition(worldFx->particles()[1]).x, 10.0f, 1e-5f);
+
+  // Turned upside down, a local system's particles still fall down the world.
+  localFx->transform().SetLocalEulerAngles(Vec3(0, 0, 180));
+  Run(0.5f);
+  const Vec3 fallen = localFx->WorldPosition(localFx->particles()[0]);
+  EXPECT_LT(fallen.y, -0.5f);
+  EXPECT_NEAR(fallen.x, 10.0f, 1e-4f);
 }
 
 
