@@ -115,6 +115,8 @@ Bounds Collider::bounds() const {
   const float z = transform().position().z;
   if (fixtures_.empty()) return {transform().position(), Vec3(0.0f)};
   b2AABB box;
+  box.lowerBound.SetZero();
+  box.upperBound.SetZero();
   bool first = true;
   for (const b2Fixture* f : fixtures_) {
     const b2Shape* shape = f->GetShape();
