@@ -18,9 +18,10 @@ OUT = ROOT / "assets" / "Vehicle"
 
 VEHICLE_LAYER = 10
 # Mass the stick man adds while it grips; the drive and push are sized for both.
-RIDER_MASS = 10.0
+RIDER_MASS = 5.0
 # Gap under the wheels so a vehicle never starts inside the ground.
 GROUND_GAP = 0.01
+GRAVITY = 9.81
 
 CRASH_CLIPS = ["Sounds/Vehicle/crash_1", "Sounds/Vehicle/crash_2", "Sounds/Vehicle/crash_3"]
 
@@ -87,8 +88,13 @@ class Part:
     def wheel(self):
         return self.r > 0
 
-    def build(self, chassis, drag=0.0):
-        comps = [rigidbody(self.mass, drag if self.joint is None else 0.0)]
+    @property
+    def carrier(self):
+        """Wheels and runners carry the vehicle's weight."""
+        return self.wheel or self.friction < 0.1 and self.joint is not None
+
+    def build(self, chassis, drag=0.0, wheel_load=0.0):
+        comps = [rigidbody(self.mass, drag)]
         children = []
         if self.wheel:
             comps.append(circle_collider(self.r, self.friction))
@@ -100,7 +106,10 @@ class Part:
         else:
             comps.append(box_collider(self.w, self.h, self.friction))
             comps.append(shape_box(self.w, self.h, self.color, self.order))
-        break_force = round(self.mass * self.strength, 1)
+        # A wheel or runner carries its share of the whole vehicle: its joint
+        # holds that weight `strength` times over. Other parts hold their own
+        # mass times `strength` (m/s^2).
+        break_force = round((wheel_load * GRAVITY if self.carrier else self.mass) * self.strength, 1)
         if self.joint == "hinge":
             comps.append(hinge(chassis, [0, 0], break_force))
         elif self.joint == "fixed":
@@ -125,12 +134,12 @@ class Part:
         return node
 
 
-def wheel(name, x, r, mass, torque, strength=400.0, color="#303030", friction=1.2):
+def wheel(name, x, r, mass, torque, strength=6.0, color="#303030", friction=1.2):
     return Part(name, x, r + GROUND_GAP, mass, r=r, color=color, friction=friction, joint="hinge",
                 strength=strength, torque=torque)
 
 
-def skid(name, x, y, w, mass, strength=500.0):
+def skid(name, x, y, w, mass, strength=5.0):
     """A runner of a sled: a flat low-friction box on the ground."""
     return Part(name, x, y, mass, w=w, h=0.08, color="#b0b0b0", friction=0.02, joint="fixed", strength=strength,
                 order=1)
@@ -153,8 +162,11 @@ class Spec:
 
 
 
-def chassis(w, h, y, mass, color, grips=(), center_mass=(0, -0.1), x=0.0, friction=0.5):
-    return Part("Body", x, y, mass, w=w, h=h, color=color, grips=grips, center_mass=center_mass, friction=friction)
+def chassis(w, h, y, mass, color, grips=(), center_mass_x=0.0, x=0.0, friction=0.5):
+    # The chassis' centre of mass is raised or lowered to that of the whole
+    # vehicle (see build), so the drive force, which acts there, tips nothing.
+    return Part("Body", x, y, mass, w=w, h=h, color=color, grips=grips, center_mass=(center_mass_x, 0.0),
+                friction=friction)
 
 
 def attach(name, x, y, w, h, mass, color, strength=300.0, grips=(), order=1, angle=0.0):
@@ -177,7 +189,7 @@ def motor_speed(top_speed, r):
 
 VEHICLES = [
     Spec(1, "Bicycle", "Bicycle", [
-        chassis(1.1, 0.08, 0.75, 4.0, "#2e86de", center_mass=(0, -0.3)),
+        chassis(1.1, 0.08, 0.75, 4.0, "#2e86de", center_mass_x=0.0),
         wheel("WheelBack", -0.6, 0.42, 1.2, 1.0),
         wheel("WheelFront", 0.6, 0.42, 1.2, 0.0),
         attach("Seat", -0.25, 0.98, 0.36, 0.08, 0.4, "#222222", strength=600),
@@ -185,28 +197,29 @@ VEHICLES = [
         attach("Pedals", 0.0, 0.45, 0.3, 0.06, 0.3, "#444444", strength=300, grips=(foot(0.0, 0.05),)),
     ], speed=motor_speed(14, 0.42), max_torque=35, accel=9, kick=5, pitch=(1.0, 1.0)),
     Spec(2, "ShoppingCart", "Shopping Cart", [
-        chassis(1.0, 0.55, 0.6, 8.0, "#b0b8c0", center_mass=(0, -0.25)),
+        chassis(1.0, 0.55, 0.6, 8.0, "#b0b8c0", center_mass_x=0.0),
         wheel("WheelBack", -0.38, 0.12, 0.4, 0.6),
         wheel("WheelFront", 0.38, 0.12, 0.4, 0.6),
         attach("Handle", -0.6, 1.0, 0.08, 0.4, 0.6, "#d63031", strength=350, grips=(hand(0.0, 0.18),)),
-        attach("Basket", 0.15, 0.98, 0.6, 0.2, 0.8, "#dfe6e9", strength=250),
+        attach("Basket", 0.15, 0.98, 0.6, 0.2, 0.8, "#dfe6e9", strength=150),
     ], speed=motor_speed(12, 0.12), max_torque=8, accel=10, kick=6, use_move_force=True,
         note="rolls on castors: the drive force does the work and keeps pushing after a castor is lost"),
     Spec(3, "Wheelchair", "Wheelchair", [
-        chassis(0.6, 0.1, 0.5, 7.0, "#636e72", center_mass=(0.1, -0.2)),
+        chassis(0.6, 0.1, 0.5, 7.0, "#636e72", center_mass_x=0.1),
         wheel("WheelBack", -0.15, 0.4, 1.6, 1.0),
-        wheel("WheelFront", 0.35, 0.1, 0.3, 0.0, strength=600),
+        wheel("WheelFront", 0.35, 0.1, 0.3, 0.0),
         attach("Backrest", -0.3, 0.85, 0.08, 0.6, 0.6, "#2d3436", strength=350, grips=(hand(0.0, 0.28),)),
         attach("Footrest", 0.42, 0.3, 0.2, 0.05, 0.3, "#2d3436", strength=300),
     ], speed=motor_speed(11, 0.4), max_torque=30, accel=8, kick=5),
     Spec(4, "Skateboard", "Skateboard", [
-        chassis(1.0, 0.06, 0.14, 2.5, "#e17055", center_mass=(0, -0.05), grips=(foot(-0.25, 0.04), foot(0.25, 0.04))),
-        wheel("WheelBack", -0.35, 0.06, 0.15, 1.0, strength=700, color="#fdcb6e"),
-        wheel("WheelFront", 0.35, 0.06, 0.15, 1.0, strength=700, color="#fdcb6e"),
+        chassis(1.0, 0.06, 0.14, 2.5, "#e17055", center_mass_x=0.0, grips=(foot(-0.25, 0.04), foot(0.25, 0.04))),
+        wheel("WheelBack", -0.35, 0.06, 0.15, 1.0, color="#fdcb6e"),
+        wheel("WheelFront", 0.35, 0.06, 0.15, 1.0, color="#fdcb6e"),
+        attach("Nose", 0.56, 0.17, 0.12, 0.05, 0.3, "#d35400", strength=250, angle=15),
     ], speed=motor_speed(13, 0.06), max_torque=2, accel=9, kick=6, foot=True, use_move_force=True,
         note="no hand grips: the rider stands on it, held by the feet"),
     Spec(5, "GoKart", "Go Kart", [
-        chassis(1.4, 0.14, 0.3, 14.0, "#00b894", center_mass=(0, -0.1)),
+        chassis(1.4, 0.14, 0.3, 14.0, "#00b894", center_mass_x=0.0),
         wheel("WheelBack", -0.55, 0.22, 1.5, 1.0),
         wheel("WheelFront", 0.55, 0.22, 1.5, 1.0),
         attach("Seat", -0.2, 0.48, 0.4, 0.22, 1.0, "#2d3436", strength=600),
@@ -215,13 +228,13 @@ VEHICLES = [
         attach("Bumper", 0.78, 0.28, 0.12, 0.2, 0.8, "#fdcb6e", strength=250),
     ], speed=motor_speed(18, 0.22), max_torque=40, accel=11, kick=6, engine="engine_small", pitch=(0.9, 2.2)),
     Spec(6, "KickScooter", "Kick Scooter", [
-        chassis(0.8, 0.06, 0.18, 2.0, "#6c5ce7", center_mass=(0, -0.05), grips=(foot(-0.1, 0.04),)),
+        chassis(0.8, 0.06, 0.18, 2.0, "#6c5ce7", center_mass_x=0.0, grips=(foot(-0.1, 0.04),)),
         wheel("WheelBack", -0.38, 0.1, 0.3, 1.0),
         wheel("WheelFront", 0.42, 0.1, 0.3, 0.0),
-        attach("Stem", 0.4, 0.75, 0.06, 1.0, 0.6, "#a29bfe", strength=350, grips=(hand(0.0, 0.47),)),
-    ], speed=motor_speed(12, 0.1), max_torque=4, accel=8, kick=5, foot=True),
+        attach("Stem", 0.4, 0.75, 0.06, 1.0, 0.4, "#a29bfe", strength=200, grips=(hand(0.0, 0.47),)),
+    ], speed=motor_speed(12, 0.1), max_torque=2, accel=7, kick=5, foot=True),
     Spec(7, "BabyStroller", "Baby Stroller", [
-        chassis(0.8, 0.4, 0.55, 5.0, "#fd79a8", center_mass=(0, -0.2)),
+        chassis(0.8, 0.4, 0.55, 5.0, "#fd79a8", center_mass_x=0.0),
         wheel("WheelBack", -0.3, 0.18, 0.4, 0.5),
         wheel("WheelFront", 0.3, 0.15, 0.35, 0.5),
         attach("Hood", 0.22, 0.9, 0.4, 0.3, 0.4, "#e84393", strength=250),
@@ -229,7 +242,7 @@ VEHICLES = [
     ], speed=motor_speed(10, 0.17), max_torque=6, accel=9, kick=6, use_move_force=True,
         note="light and tall: it tips easily after a bump"),
     Spec(8, "QuadBike", "Quad Bike", [
-        chassis(1.3, 0.3, 0.62, 22.0, "#d63031", center_mass=(0, -0.2)),
+        chassis(1.3, 0.3, 0.62, 22.0, "#d63031", center_mass_x=0.0),
         wheel("WheelBack", -0.55, 0.36, 3.0, 1.0, friction=1.4),
         wheel("WheelFront", 0.55, 0.36, 3.0, 1.0, friction=1.4),
         attach("Seat", -0.2, 0.85, 0.6, 0.14, 1.0, "#2d3436", strength=600),
@@ -237,16 +250,16 @@ VEHICLES = [
         attach("Rack", -0.58, 0.85, 0.3, 0.08, 0.8, "#636e72", strength=250),
     ], speed=motor_speed(18, 0.36), max_torque=70, accel=10, kick=6, engine="engine_small", pitch=(0.8, 2.0)),
     Spec(9, "SportsCar", "Sports Car", [
-        chassis(2.8, 0.32, 0.48, 60.0, "#e74c3c", center_mass=(0, -0.15)),
-        wheel("WheelBack", -0.95, 0.3, 4.0, 1.0, strength=500),
-        wheel("WheelFront", 1.0, 0.3, 4.0, 0.0, strength=500),
+        chassis(2.8, 0.32, 0.48, 60.0, "#e74c3c", center_mass_x=0.0),
+        wheel("WheelBack", -0.95, 0.3, 4.0, 1.0),
+        wheel("WheelFront", 1.0, 0.3, 4.0, 0.0),
         attach("Hood", 0.95, 0.72, 0.8, 0.12, 3.0, "#c0392b", strength=250),
         attach("Spoiler", -1.3, 0.85, 0.35, 0.08, 1.5, "#2d3436", strength=250),
         attach("Windscreen", 0.4, 0.85, 0.1, 0.36, 1.5, "#74b9ff", strength=300, grips=(hand(-0.12, 0.02),), angle=-30),
         attach("Bumper", 1.45, 0.42, 0.12, 0.22, 2.0, "#2d3436", strength=220),
     ], speed=motor_speed(26, 0.3), max_torque=180, accel=12, kick=7, engine="engine_fast", pitch=(0.8, 2.4)),
     Spec(10, "Jeep", "Jeep", [
-        chassis(2.4, 0.5, 0.85, 70.0, "#6ab04c", center_mass=(0, -0.3)),
+        chassis(2.4, 0.5, 0.85, 70.0, "#6ab04c", center_mass_x=0.0),
         wheel("WheelBack", -0.85, 0.45, 6.0, 1.0, friction=1.4),
         wheel("WheelFront", 0.85, 0.45, 6.0, 1.0, friction=1.4),
         attach("RollBar", -0.55, 1.55, 0.1, 0.9, 2.0, "#2d3436", strength=400, grips=(hand(0.0, 0.3),)),
@@ -255,15 +268,15 @@ VEHICLES = [
         attach("Windscreen", 0.45, 1.35, 0.08, 0.5, 1.5, "#74b9ff", strength=300),
     ], speed=motor_speed(18, 0.45), max_torque=220, accel=10, kick=6, engine="engine_big", pitch=(0.7, 1.8)),
     Spec(11, "Bathtub", "Bathtub", [
-        chassis(1.6, 0.5, 0.42, 40.0, "#ffffff", center_mass=(0, -0.2)),
-        wheel("WheelBack", -0.6, 0.1, 0.6, 0.3, strength=500, color="#dfe6e9"),
-        wheel("WheelFront", 0.6, 0.1, 0.6, 0.3, strength=500, color="#dfe6e9"),
-        attach("Tap", 0.72, 0.8, 0.1, 0.3, 0.8, "#b2bec3", strength=220, grips=(hand(0.0, 0.12),)),
-        attach("Rim", -0.75, 0.75, 0.12, 0.2, 1.0, "#dfe6e9", strength=300),
+        chassis(1.6, 0.5, 0.42, 40.0, "#ffffff", center_mass_x=0.0),
+        wheel("WheelBack", -0.6, 0.1, 0.6, 0.3, color="#dfe6e9"),
+        wheel("WheelFront", 0.6, 0.1, 0.6, 0.3, color="#dfe6e9"),
+        attach("Tap", 0.72, 0.8, 0.1, 0.3, 0.8, "#b2bec3", strength=120, grips=(hand(0.0, 0.12),)),
+        attach("Rim", -0.75, 0.75, 0.12, 0.2, 1.0, "#dfe6e9", strength=200),
     ], speed=motor_speed(9, 0.1), max_torque=10, accel=9, kick=8, use_move_force=True,
         note="wild: a heavy tub on tiny feet, pushed more than driven; it slides and spins"),
     Spec(12, "RocketSled", "Rocket Sled", [
-        chassis(1.8, 0.2, 0.3, 30.0, "#fdcb6e", center_mass=(0.2, -0.08), friction=0.02),
+        chassis(1.8, 0.2, 0.3, 30.0, "#fdcb6e", center_mass_x=0.2, friction=0.02),
         skid("SkidBack", -0.5, 0.05, 0.7, 1.0),
         skid("SkidFront", 0.5, 0.05, 0.7, 1.0),
         attach("Rocket", -0.7, 0.6, 0.9, 0.3, 5.0, "#d63031", strength=300),
@@ -273,7 +286,7 @@ VEHICLES = [
         pitch=(0.8, 1.6), spinner=("Fan", 30.0),
         note="wild: no wheels, a strong drive force on low-friction runners; the engine note follows the body"),
     Spec(13, "Vespa", "Vespa", [
-        chassis(1.2, 0.25, 0.5, 18.0, "#55efc4", center_mass=(0, -0.15)),
+        chassis(1.2, 0.25, 0.5, 18.0, "#55efc4", center_mass_x=0.0),
         wheel("WheelBack", -0.5, 0.25, 2.0, 1.0),
         wheel("WheelFront", 0.55, 0.25, 2.0, 0.0),
         attach("Shield", 0.45, 0.95, 0.12, 0.65, 1.2, "#00cec9", strength=300, grips=(hand(0.0, 0.3),)),
@@ -281,7 +294,7 @@ VEHICLES = [
         attach("Mirror", 0.5, 1.37, 0.12, 0.1, 0.2, "#b2bec3", strength=300),
     ], speed=motor_speed(16, 0.25), max_torque=45, accel=9, kick=6, engine="engine_small", pitch=(1.0, 2.4)),
     Spec(14, "Moto", "Moto", [
-        chassis(1.4, 0.3, 0.65, 25.0, "#2d3436", center_mass=(0, -0.2)),
+        chassis(1.4, 0.3, 0.65, 25.0, "#2d3436", center_mass_x=0.0),
         wheel("WheelBack", -0.65, 0.38, 3.0, 1.0),
         wheel("WheelFront", 0.7, 0.38, 3.0, 0.0),
         attach("Tank", 0.15, 0.92, 0.5, 0.24, 2.0, "#e17055", strength=350),
@@ -290,7 +303,7 @@ VEHICLES = [
         attach("Exhaust", -0.55, 0.45, 0.6, 0.1, 0.8, "#b2bec3", strength=250),
     ], speed=motor_speed(22, 0.38), max_torque=90, accel=11, kick=7, engine="engine_fast", pitch=(0.8, 2.6)),
     Spec(15, "Moto2", "Moto 2", [
-        chassis(1.3, 0.22, 0.85, 18.0, "#0984e3", center_mass=(0, -0.3)),
+        chassis(1.3, 0.22, 0.85, 18.0, "#0984e3", center_mass_x=0.0),
         wheel("WheelBack", -0.7, 0.45, 2.5, 1.0, friction=1.5),
         wheel("WheelFront", 0.75, 0.45, 2.5, 0.0, friction=1.5),
         attach("Seat", -0.3, 1.05, 0.6, 0.1, 0.6, "#2d3436", strength=600),
@@ -299,9 +312,9 @@ VEHICLES = [
     ], speed=motor_speed(20, 0.45), max_torque=110, accel=12, kick=8, engine="engine_fast", pitch=(0.9, 2.8),
         note="a light dirt bike with tall wheels and strong torque: lifts its front wheel"),
     Spec(16, "Tractor", "Tractor", [
-        chassis(2.0, 0.6, 0.95, 90.0, "#27ae60", center_mass=(0.2, -0.35)),
-        wheel("WheelBack", -0.6, 0.7, 12.0, 1.0, strength=500, friction=1.6),
-        wheel("WheelFront", 0.75, 0.35, 4.0, 0.0, strength=500),
+        chassis(2.0, 0.6, 0.95, 90.0, "#27ae60", center_mass_x=0.2),
+        wheel("WheelBack", -0.6, 0.7, 12.0, 1.0, friction=1.6),
+        wheel("WheelFront", 0.75, 0.35, 4.0, 0.0),
         attach("Seat", -0.5, 1.42, 0.4, 0.14, 1.5, "#2d3436", strength=600),
         attach("SteeringWheel", -0.05, 1.6, 0.06, 0.4, 0.8, "#2d3436", strength=400, grips=(hand(0.0, 0.18),),
                angle=-25),
@@ -310,26 +323,26 @@ VEHICLES = [
     ], speed=motor_speed(9, 0.7), max_torque=500, accel=7, kick=4, engine="engine_big", pitch=(0.6, 1.3),
         note="slow and heavy, pulls hard"),
     Spec(17, "Truck", "Truck", [
-        chassis(3.4, 0.4, 0.85, 140.0, "#0984e3", center_mass=(0, -0.2)),
-        wheel("WheelBack", -1.2, 0.5, 9.0, 1.0, strength=500),
-        wheel("WheelMiddle", -0.25, 0.5, 9.0, 1.0, strength=500),
-        wheel("WheelFront", 1.25, 0.5, 9.0, 0.0, strength=500),
+        chassis(3.4, 0.4, 0.85, 140.0, "#0984e3", center_mass_x=0.0),
+        wheel("WheelBack", -1.2, 0.5, 9.0, 1.0),
+        wheel("WheelMiddle", -0.25, 0.5, 9.0, 1.0),
+        wheel("WheelFront", 1.25, 0.5, 9.0, 0.0),
         attach("Cargo", -0.6, 1.6, 2.1, 1.1, 20.0, "#dfe6e9", strength=250),
         attach("Cab", 1.3, 1.55, 0.75, 1.0, 10.0, "#0984e3", strength=300, grips=(hand(-0.3, 0.3),)),
         attach("Bumper", 1.75, 0.72, 0.14, 0.3, 4.0, "#636e72", strength=250),
     ], speed=motor_speed(16, 0.5), max_torque=700, accel=8, kick=5, engine="engine_big", pitch=(0.6, 1.5)),
     Spec(18, "Bulldozer", "Bulldozer", [
-        chassis(2.4, 0.7, 0.75, 180.0, "#f9ca24", center_mass=(0, -0.3)),
-        wheel("WheelBack", -0.9, 0.32, 10.0, 1.0, strength=700, color="#2d3436", friction=1.8),
-        wheel("WheelMiddle", 0.0, 0.32, 10.0, 1.0, strength=700, color="#2d3436", friction=1.8),
-        wheel("WheelFront", 0.9, 0.32, 10.0, 1.0, strength=700, color="#2d3436", friction=1.8),
+        chassis(2.4, 0.7, 0.75, 180.0, "#f9ca24", center_mass_x=0.0),
+        wheel("WheelBack", -0.9, 0.32, 10.0, 1.0, color="#2d3436", friction=1.8),
+        wheel("WheelMiddle", 0.0, 0.32, 10.0, 1.0, color="#2d3436", friction=1.8),
+        wheel("WheelFront", 0.9, 0.32, 10.0, 1.0, color="#2d3436", friction=1.8),
         attach("Blade", 1.45, 0.6, 0.18, 1.0, 25.0, "#636e72", strength=300),
         attach("Cab", -0.4, 1.55, 0.9, 0.9, 12.0, "#f0932b", strength=350, grips=(hand(0.3, 0.2),)),
         attach("Exhaust", 0.5, 1.45, 0.1, 0.7, 1.0, "#2d3436", strength=250),
     ], speed=motor_speed(8, 0.32), max_torque=900, accel=6, kick=4, engine="engine_big", pitch=(0.5, 1.1),
         note="the heaviest; the stick man's grips hold harder on it"),
     Spec(19, "Sleigh", "Sleigh", [
-        chassis(1.6, 0.45, 0.5, 20.0, "#c0392b", center_mass=(0, -0.15), friction=0.03),
+        chassis(1.6, 0.45, 0.5, 20.0, "#c0392b", center_mass_x=0.0, friction=0.03),
         skid("SkidBack", -0.45, 0.05, 0.8, 1.0),
         skid("SkidFront", 0.45, 0.05, 0.8, 1.0),
         attach("Backrest", -0.7, 1.0, 0.14, 0.6, 1.5, "#e74c3c", strength=350),
@@ -341,11 +354,16 @@ VEHICLES = [
 
 
 def build(spec):
-    # The drive force never lets go, so the chassis carries the air and rolling
-    # drag that sets the top speed: accel / drag = top speed.
-    top_speed = spec.top_speed
-    parts = [p.build("Body", spec.accel / top_speed) for p in spec.parts]
+    # The drive force never lets go, so air and rolling drag set the top speed:
+    # accel / drag. Every body gets the same drag so it turns nothing over.
     total = sum(p.mass for p in spec.parts) + RIDER_MASS
+    drag = spec.accel / spec.top_speed
+    body = spec.parts[0]
+    com_y = sum(p.mass * p.y for p in spec.parts) / sum(p.mass for p in spec.parts)
+    body.center_mass = (body.center_mass[0], round(com_y - body.y, 3))
+    carriers = [p for p in spec.parts if p.carrier]
+    load = total / max(len(carriers), 1)
+    parts = [p.build("Body", drag, load) for p in spec.parts]
     vehicle = {
         "type": "Vehicle", "ID": spec.vid,
         "_pushBody": "Body", "_PushBodyForce": [round(total * spec.kick * 11.0, 1), 0],

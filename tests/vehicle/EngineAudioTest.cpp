@@ -37,6 +37,7 @@ TEST_F(EngineAudioTest, SpeedMapsLinearlyToPitchUpToTwentyUnitsPerSecond) {
 
 TEST_F(EngineAudioTest, SourcePitchFollowsTheTimeScale) {
   EngineAudio* engine = MakeEngine(nullptr);
+  Step();
   engine->SetValue(10.0f);
   Step();
   EXPECT_FLOAT_EQ(engine->_AudioSource->pitch, 1.4f);

@@ -42,7 +42,7 @@ class VehiclePartTest : public VehicleRig {
   VehiclePart* MakeBumper(Vehicle& vehicle, float breakForce) {
     GameObject& chassis = Chassis(vehicle);
     GameObject* bumper = MakeBox("Bumper", &vehicle.transform(), chassis.transform().position() + Vec3(1.2f, 0, 0),
-                                 Vec3(0.3f, 0.3f, 1.0f), 2.0f, true);
+                                 Vec3(0.3f, 0.3f, 1.0f), 2.0f, true);  // hangs off the front
     auto* joint = bumper->AddComponent<FixedJoint>();
     joint->SetConnectedBody(chassis.GetComponent<Rigidbody>());
     joint->SetBreakForce(breakForce);
@@ -55,13 +55,19 @@ class VehiclePartTest : public VehicleRig {
     return part;
   }
 
+  // A vehicle resting on the ground, so a part hanging off it loads its joint.
+  Vehicle* OnTheGround() {
+    MakeGround();
+    return MakeVehicle(Vec3(0.0f, 0.21f, 0.0f), 6.0f);
+  }
+
   ParticleElement* crashEffect = nullptr;
   AudioSource* crashSource = nullptr;
   RandomAudio* crashAudio = nullptr;
 };
 
 TEST_F(VehiclePartTest, ABrokenJointScoresCountsEmitsAndMovesThePartAside) {
-  Vehicle* vehicle = MakeVehicle(Vec3(0.0f, 5.0f, 0.0f), 6.0f);
+  Vehicle* vehicle = OnTheGround();
   VehiclePart* bumper = MakeBumper(*vehicle, 1.0f);  // its own weight tears it off
   Step();
   EXPECT_EQ(bumper->_vehicle.Get(), vehicle);
@@ -88,7 +94,7 @@ TEST_F(VehiclePartTest, ABrokenJointScoresCountsEmitsAndMovesThePartAside) {
 }
 
 TEST_F(VehiclePartTest, APartUnderItsBreakForceHolds) {
-  Vehicle* vehicle = MakeVehicle(Vec3(0.0f, 5.0f, 0.0f), 6.0f);
+  Vehicle* vehicle = OnTheGround();
   VehiclePart* bumper = MakeBumper(*vehicle, 1000.0f);
   Step();
   vehicle->AddForce(0.0f);
@@ -100,7 +106,7 @@ TEST_F(VehiclePartTest, APartUnderItsBreakForceHolds) {
 
 TEST_F(VehiclePartTest, TheShowcaseStillReportsBreaksButMakesNoSound) {
   run.showcase = true;
-  Vehicle* vehicle = MakeVehicle(Vec3(0.0f, 5.0f, 0.0f), 6.0f);
+  Vehicle* vehicle = OnTheGround();
   VehiclePart* bumper = MakeBumper(*vehicle, 1.0f);
   Step();
   vehicle->AddForce(0.0f);

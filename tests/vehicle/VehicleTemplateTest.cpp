@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct CatalogueVehicle {
   std::string name;
   std::string file;  // template under Vehicle/, the name without spaces
 };
+
+void PrintTo(const CatalogueVehicle& vehicle, std::ostream* out) { *out << vehicle.id << " " << vehicle.name; }
 
 std::vector<CatalogueVehicle> CatalogueVehicles() {
   Resources resources;
@@ -118,6 +121,26 @@ TEST_P(VehicleTemplate, StandsStillThenDrivesForwardIntactOnAGentleLaunch) {
   EXPECT_LT(worstTilt, 45.0f) << "does not tip over";
   EXPECT_EQ(vehicle->_TotalBreak, 0) << "a gentle launch breaks nothing";
   EXPECT_TRUE(run.scores.empty());
+}
+
+TEST_P(VehicleTemplate, AcceleratesUprightInTheFirstSecondAtAFullBar) {
+  MakeGround();
+  Vehicle* vehicle = Spawn();
+  ASSERT_NE(vehicle, nullptr);
+  Step(5);
+  Transform& body = vehicle->_MoveBody->transform();
+  const float startX = body.position().x;
+  vehicle->AddForce(1.0f);
+  float worstTilt = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    Step();
+    worstTilt = std::max(worstTilt, TiltDegrees(body));
+  }
+  ASSERT_TRUE(AllFinite(*vehicle));
+  EXPECT_GT(body.position().x - startX, 3.0f) << "drives forward";
+  EXPECT_GT(vehicle->_MoveBody->velocity().x, 3.0f) << "still going";
+  EXPECT_LT(worstTilt, 45.0f) << "does not flip over";
+  EXPECT_EQ(vehicle->_TotalBreak, 0);
 }
 
 TEST_P(VehicleTemplate, ShedsPartsInAHardCrashIntoAWall) {

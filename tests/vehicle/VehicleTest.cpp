@@ -18,13 +18,13 @@ namespace {
 class VehicleTest : public VehicleRig {
  protected:
   // Share of `force` the body received in each of the next `steps` physics
-  // steps, read from its change of velocity along x.
-  std::vector<float> SharesAlongX(Rigidbody& body, float force, int steps) {
+  // steps, read from its change of velocity.
+  std::vector<float> Shares(Rigidbody& body, float force, int steps) {
     std::vector<float> shares;
     for (int i = 0; i < steps; ++i) {
-      const float before = body.velocity().x;
+      const Vec3 before = body.velocity();
       Step();
-      shares.push_back((body.velocity().x - before) * body.mass() / (kStep * force));
+      shares.push_back(glm::length(body.velocity() - before) * body.mass() / (kStep * force));
     }
     return shares;
   }
@@ -57,7 +57,7 @@ TEST_F(VehicleTest, DriveForceRampsUpAndNeverEndsBelowEightTenths) {
     Step();
     vehicle->AddForce(c.bar);
     EXPECT_FLOAT_EQ(vehicle->abc, c.startAbc);
-    ExpectShares(SharesAlongX(*vehicle->_MoveBody, 240.0f, static_cast<int>(c.shares.size())), c.shares);
+    ExpectShares(Shares(*vehicle->_MoveBody, 240.0f, static_cast<int>(c.shares.size())), c.shares);
     EXPECT_FLOAT_EQ(vehicle->_amount, std::max(c.bar, 0.8f));
   }
 }
@@ -99,7 +99,7 @@ TEST_F(VehicleTest, LosingADrivenWheelEndsTheDriveUnlessTheVehicleKeepsIt) {
     GameObject& chassis = Chassis(*vehicle);
     // A wheel without motor still counts as a driven wheel once launched.
     VehicalWheel* wheel = MakeWheel("Wheel", &vehicle->transform(), chassis,
-                                    chassis.transform().position() + Vec3(-0.8f, -0.4f, 0.0f), 0.3f, 1.0f, 0.0f, 1e6f);
+                                    chassis.transform().position() + Vec3(-0.8f, -0.6f, 0.0f), 0.3f, 1.0f, 0.0f, 1e6f);
     vehicle->_pushBody = nullptr;
     vehicle->_MoveForce = Vec2(240.0f, 0.0f);
     vehicle->_isUseMoveForce = keepDriving;
@@ -113,7 +113,7 @@ TEST_F(VehicleTest, LosingADrivenWheelEndsTheDriveUnlessTheVehicleKeepsIt) {
     ASSERT_TRUE(wheel->_IsBroken);
     EXPECT_FALSE(vehicle->CheckHaveWheel());
     Rigidbody& body = *vehicle->_MoveBody;
-    ExpectShares(SharesAlongX(body, 240.0f, 3), std::vector<float>(3, keepDriving ? 1.0f : 0.0f));
+    ExpectShares(Shares(body, 240.0f, 3), std::vector<float>(3, keepDriving ? 1.0f : 0.0f));
   }
 }
 
@@ -181,11 +181,11 @@ TEST_F(VehicleTest, SpeedUpPushesFadeOutAndDoNotOverlap) {
   vehicle->PushForce(4, 0.0f);
   EXPECT_EQ(vehicle->PushForceecec.id, first.id) << "a request during a push is ignored";
   // One frame of waiting, then 1, 3/4, 1/2, 1/4 of the push, then nothing.
-  ExpectShares(SharesAlongX(body, 100.0f, 7), {0.0f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.0f});
+  ExpectShares(Shares(body, 100.0f, 7), {0.0f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.0f});
   EXPECT_FALSE(vehicle->PushForceecec) << "the guard clears when the push ends";
   vehicle->PushForce(2, 0.0f);
   EXPECT_TRUE(vehicle->PushForceecec);
-  ExpectShares(SharesAlongX(body, 100.0f, 4), {0.0f, 1.0f, 0.5f, 0.0f});
+  ExpectShares(Shares(body, 100.0f, 4), {0.0f, 1.0f, 0.5f, 0.0f});
 }
 
 TEST_F(VehicleTest, LaunchPushFadesOverTenStepsAndScalesWithTheBar) {
@@ -198,7 +198,7 @@ TEST_F(VehicleTest, LaunchPushFadesOverTenStepsAndScalesWithTheBar) {
   std::vector<float> expected{0.0f};
   for (int i = 0; i < 10; ++i) expected.push_back(0.5f * (1.0f - i / 10.0f));
   expected.push_back(0.0f);
-  ExpectShares(SharesAlongX(*vehicle->_pushBody, 500.0f, 12), expected);
+  ExpectShares(Shares(*vehicle->_pushBody, 500.0f, 12), expected);
 }
 
 TEST_F(VehicleTest, PushEndsWhenThePushBodyIsGone) {
