@@ -23,7 +23,12 @@ RIDER_MASS = 5.0
 GROUND_GAP = 0.01
 GRAVITY = 9.81
 
-CRASH_CLIPS = ["Sounds/Vehicle/crash_1", "Sounds/Vehicle/crash_2", "Sounds/Vehicle/crash_3"]
+# Crash clips by what a vehicle is made of.
+CRASH_CLIPS = {
+    "metal": ["Sounds/Vehicle/crash_metal_%d" % i for i in (1, 2, 3, 4)],
+    "plastic": ["Sounds/Vehicle/crash_plastic_%d" % i for i in (1, 2, 3)],
+    "wood": ["Sounds/Vehicle/crash_wood_%d" % i for i in (1, 2, 3)],
+}
 
 
 # --- component builders (the engine's scene-data names) -------------------
@@ -64,7 +69,7 @@ def shape_circle(r, color, order=2):
             "outlineColor": "#101010", "outlineWidth": 0.04, "sortingOrder": order}
 
 
-def vehicle_part(crash_position=(0, 0)):
+def vehicle_part(crash_position):
     return {"type": "VehiclePart", "_AudioCrash": "Crash", "_BreakPosition": list(crash_position)}
 
 
@@ -118,7 +123,8 @@ class Part:
             comps.append({"type": "VehicalWheel", "_Torque": self.torque, "_AudioCrash": "Crash",
                           "_BreakPosition": [0, 0]})
         else:
-            part = vehicle_part()
+            # Crash particles burst from the top edge of the part.
+            part = vehicle_part((0, round(self.h / 2, 3)))
             if self.center_mass is not None:
                 children.append({"name": "CenterMass", "position": list(self.center_mass)})
                 part["_centerMass"] = "%s/CenterMass" % self.name
@@ -150,13 +156,13 @@ def skid(name, x, y, w, mass, strength=5.0):
 class Spec:
     def __init__(self, vid, file, title, parts, speed, max_torque, accel, kick, engine=None,
                  use_move_force=False, move_body_engine=False, foot=False, pitch=(0.8, 1.8), spinner=None,
-                 note="", top_speed=15.0):
+                 note="", top_speed=15.0, crash="metal"):
         self.vid, self.file, self.title, self.parts = vid, file, title, parts
         self.speed, self.max_torque = speed, max_torque   # wheel motor: target -60*speed deg/s
         self.accel, self.kick = accel, kick               # drive m/s^2 at full force; launch push delta-v m/s
         self.engine, self.pitch = engine, pitch
         self.use_move_force, self.move_body_engine, self.foot = use_move_force, move_body_engine, foot
-        self.spinner, self.note = spinner, note
+        self.spinner, self.note, self.crash = spinner, note, crash
         wheels = [p for p in parts if p.wheel and p.torque > 0]
         self.top_speed = (speed * math.radians(60.0) * max(p.r for p in wheels)) if wheels else top_speed
 
@@ -202,7 +208,7 @@ VEHICLES = [
         wheel("WheelFront", 0.38, 0.12, 0.4, 0.6),
         attach("Handle", -0.6, 1.0, 0.08, 0.4, 0.6, "#d63031", strength=350, grips=(hand(0.0, 0.18),)),
         attach("Basket", 0.15, 0.98, 0.6, 0.2, 0.8, "#dfe6e9", strength=150),
-    ], speed=motor_speed(12, 0.12), max_torque=8, accel=10, kick=6, use_move_force=True,
+    ], speed=motor_speed(12, 0.12), max_torque=8, accel=10, kick=6, use_move_force=True, crash="plastic",
         note="rolls on castors: the drive force does the work and keeps pushing after a castor is lost"),
     Spec(3, "Wheelchair", "Wheelchair", [
         chassis(0.6, 0.1, 0.5, 7.0, "#636e72", center_mass_x=0.1),
@@ -210,13 +216,14 @@ VEHICLES = [
         wheel("WheelFront", 0.35, 0.1, 0.3, 0.0),
         attach("Backrest", -0.3, 0.85, 0.08, 0.6, 0.6, "#2d3436", strength=350, grips=(hand(0.0, 0.28),)),
         attach("Footrest", 0.42, 0.3, 0.2, 0.05, 0.3, "#2d3436", strength=300),
-    ], speed=motor_speed(11, 0.4), max_torque=30, accel=8, kick=5),
+    ], speed=motor_speed(11, 0.4), max_torque=30, accel=8, kick=5, engine="engine_electric",
+        pitch=(0.9, 1.6), note="an electric chair: the motor whines"),
     Spec(4, "Skateboard", "Skateboard", [
         chassis(1.0, 0.06, 0.14, 2.5, "#e17055", center_mass_x=0.0, grips=(foot(-0.25, 0.04), foot(0.25, 0.04))),
         wheel("WheelBack", -0.35, 0.06, 0.15, 1.0, color="#fdcb6e"),
         wheel("WheelFront", 0.35, 0.06, 0.15, 1.0, color="#fdcb6e"),
         attach("Nose", 0.56, 0.17, 0.12, 0.05, 0.3, "#d35400", strength=250, angle=15),
-    ], speed=motor_speed(13, 0.06), max_torque=2, accel=9, kick=6, foot=True, use_move_force=True,
+    ], speed=motor_speed(13, 0.06), max_torque=2, accel=9, kick=6, foot=True, use_move_force=True, crash="wood",
         note="no hand grips: the rider stands on it, held by the feet"),
     Spec(5, "GoKart", "Go Kart", [
         chassis(1.4, 0.14, 0.3, 14.0, "#00b894", center_mass_x=0.0),
@@ -239,7 +246,7 @@ VEHICLES = [
         wheel("WheelFront", 0.3, 0.15, 0.35, 0.5),
         attach("Hood", 0.22, 0.9, 0.4, 0.3, 0.4, "#e84393", strength=250),
         attach("Handle", -0.5, 0.95, 0.06, 0.5, 0.4, "#2d3436", strength=300, grips=(hand(0.0, 0.22),)),
-    ], speed=motor_speed(10, 0.17), max_torque=6, accel=9, kick=6, use_move_force=True,
+    ], speed=motor_speed(10, 0.17), max_torque=6, accel=9, kick=6, use_move_force=True, crash="plastic",
         note="light and tall: it tips easily after a bump"),
     Spec(8, "QuadBike", "Quad Bike", [
         chassis(1.3, 0.3, 0.62, 22.0, "#d63031", center_mass_x=0.0),
@@ -248,7 +255,7 @@ VEHICLES = [
         attach("Seat", -0.2, 0.85, 0.6, 0.14, 1.0, "#2d3436", strength=600),
         attach("Handlebar", 0.42, 1.02, 0.08, 0.4, 1.0, "#636e72", strength=450, grips=(hand(0.0, 0.18),)),
         attach("Rack", -0.58, 0.85, 0.3, 0.08, 0.8, "#636e72", strength=250),
-    ], speed=motor_speed(18, 0.36), max_torque=70, accel=10, kick=6, engine="engine_small", pitch=(0.8, 2.0)),
+    ], speed=motor_speed(18, 0.36), max_torque=70, accel=10, kick=6, engine="engine_moto", pitch=(0.8, 2.0)),
     Spec(9, "SportsCar", "Sports Car", [
         chassis(2.8, 0.32, 0.48, 60.0, "#e74c3c", center_mass_x=0.0),
         wheel("WheelBack", -0.95, 0.3, 4.0, 1.0),
@@ -257,7 +264,7 @@ VEHICLES = [
         attach("Spoiler", -1.3, 0.85, 0.35, 0.08, 1.5, "#2d3436", strength=250),
         attach("Windscreen", 0.4, 0.85, 0.1, 0.36, 1.5, "#74b9ff", strength=300, grips=(hand(-0.12, 0.02),), angle=-30),
         attach("Bumper", 1.45, 0.42, 0.12, 0.22, 2.0, "#2d3436", strength=220),
-    ], speed=motor_speed(26, 0.3), max_torque=180, accel=12, kick=7, engine="engine_fast", pitch=(0.8, 2.4)),
+    ], speed=motor_speed(26, 0.3), max_torque=180, accel=12, kick=7, engine="engine_car", pitch=(0.8, 2.4)),
     Spec(10, "Jeep", "Jeep", [
         chassis(2.4, 0.5, 0.85, 70.0, "#6ab04c", center_mass_x=0.0),
         wheel("WheelBack", -0.85, 0.45, 6.0, 1.0, friction=1.4),
@@ -266,14 +273,14 @@ VEHICLES = [
         attach("SpareTire", -1.3, 1.0, 0.18, 0.6, 3.0, "#2d3436", strength=250),
         attach("Bumper", 1.25, 0.7, 0.14, 0.28, 3.0, "#636e72", strength=250),
         attach("Windscreen", 0.45, 1.35, 0.08, 0.5, 1.5, "#74b9ff", strength=300),
-    ], speed=motor_speed(18, 0.45), max_torque=220, accel=10, kick=6, engine="engine_big", pitch=(0.7, 1.8)),
+    ], speed=motor_speed(18, 0.45), max_torque=220, accel=10, kick=6, engine="engine_car", pitch=(0.7, 1.8)),
     Spec(11, "Bathtub", "Bathtub", [
         chassis(1.6, 0.5, 0.42, 40.0, "#ffffff", center_mass_x=0.0),
         wheel("WheelBack", -0.6, 0.1, 0.6, 0.3, color="#dfe6e9"),
         wheel("WheelFront", 0.6, 0.1, 0.6, 0.3, color="#dfe6e9"),
         attach("Tap", 0.72, 0.8, 0.1, 0.3, 0.8, "#b2bec3", strength=120, grips=(hand(0.0, 0.12),)),
         attach("Rim", -0.75, 0.75, 0.12, 0.2, 1.0, "#dfe6e9", strength=200),
-    ], speed=motor_speed(9, 0.1), max_torque=10, accel=9, kick=8, use_move_force=True,
+    ], speed=motor_speed(9, 0.1), max_torque=10, accel=9, kick=8, use_move_force=True, crash="plastic",
         note="wild: a heavy tub on tiny feet, pushed more than driven; it slides and spins"),
     Spec(12, "RocketSled", "Rocket Sled", [
         chassis(1.8, 0.2, 0.3, 30.0, "#fdcb6e", center_mass_x=0.2, friction=0.02),
@@ -281,8 +288,8 @@ VEHICLES = [
         skid("SkidFront", 0.5, 0.05, 0.7, 1.0),
         attach("Rocket", -0.7, 0.6, 0.9, 0.3, 5.0, "#d63031", strength=300),
         attach("Handle", 0.7, 0.65, 0.08, 0.5, 0.8, "#2d3436", strength=350, grips=(hand(0.0, 0.22),)),
-        attach("Fan", -1.2, 0.6, 0.1, 0.5, 0.5, "#636e72", strength=250),
-    ], speed=0, max_torque=0, accel=22, kick=10, top_speed=24, engine="rocket", use_move_force=True, move_body_engine=True,
+        Part("Fan", -1.5, 0.6, 0.5, w=0.1, h=0.5, color="#636e72", joint="hinge", strength=250, order=2),
+    ], speed=0, max_torque=0, accel=22, kick=10, top_speed=24, engine="engine_rocket", use_move_force=True, move_body_engine=True,
         pitch=(0.8, 1.6), spinner=("Fan", 30.0),
         note="wild: no wheels, a strong drive force on low-friction runners; the engine note follows the body"),
     Spec(13, "Vespa", "Vespa", [
@@ -301,7 +308,7 @@ VEHICLES = [
         attach("Seat", -0.35, 0.88, 0.5, 0.12, 0.8, "#000000", strength=600),
         attach("Handlebar", 0.55, 1.12, 0.08, 0.4, 0.6, "#b2bec3", strength=450, grips=(hand(0.0, 0.18),)),
         attach("Exhaust", -0.55, 0.45, 0.6, 0.1, 0.8, "#b2bec3", strength=250),
-    ], speed=motor_speed(22, 0.38), max_torque=90, accel=11, kick=7, engine="engine_fast", pitch=(0.8, 2.6)),
+    ], speed=motor_speed(22, 0.38), max_torque=90, accel=11, kick=7, engine="engine_moto", pitch=(0.8, 2.6)),
     Spec(15, "Moto2", "Moto 2", [
         chassis(1.3, 0.22, 0.85, 18.0, "#0984e3", center_mass_x=0.0),
         wheel("WheelBack", -0.7, 0.45, 2.5, 1.0, friction=1.5),
@@ -309,7 +316,7 @@ VEHICLES = [
         attach("Seat", -0.3, 1.05, 0.6, 0.1, 0.6, "#2d3436", strength=600),
         attach("Handlebar", 0.58, 1.3, 0.08, 0.44, 0.5, "#b2bec3", strength=450, grips=(hand(0.0, 0.2),)),
         attach("Fender", 0.75, 0.98, 0.4, 0.06, 0.3, "#74b9ff", strength=200),
-    ], speed=motor_speed(20, 0.45), max_torque=110, accel=12, kick=8, engine="engine_fast", pitch=(0.9, 2.8),
+    ], speed=motor_speed(20, 0.45), max_torque=110, accel=12, kick=8, engine="engine_moto", pitch=(0.9, 2.8),
         note="a light dirt bike with tall wheels and strong torque: lifts its front wheel"),
     Spec(16, "Tractor", "Tractor", [
         chassis(2.0, 0.6, 0.95, 90.0, "#27ae60", center_mass_x=0.2),
@@ -320,7 +327,7 @@ VEHICLES = [
                angle=-25),
         attach("Exhaust", 0.6, 1.65, 0.1, 0.8, 1.0, "#636e72", strength=250),
         attach("Weight", 1.1, 0.8, 0.25, 0.4, 8.0, "#2d3436", strength=250),
-    ], speed=motor_speed(9, 0.7), max_torque=500, accel=7, kick=4, engine="engine_big", pitch=(0.6, 1.3),
+    ], speed=motor_speed(9, 0.7), max_torque=500, accel=7, kick=4, engine="engine_truck", pitch=(0.6, 1.3),
         note="slow and heavy, pulls hard"),
     Spec(17, "Truck", "Truck", [
         chassis(3.4, 0.4, 0.85, 140.0, "#0984e3", center_mass_x=0.0),
@@ -330,7 +337,7 @@ VEHICLES = [
         attach("Cargo", -0.6, 1.6, 2.1, 1.1, 20.0, "#dfe6e9", strength=250),
         attach("Cab", 1.3, 1.55, 0.75, 1.0, 10.0, "#0984e3", strength=300, grips=(hand(-0.3, 0.3),)),
         attach("Bumper", 1.75, 0.72, 0.14, 0.3, 4.0, "#636e72", strength=250),
-    ], speed=motor_speed(16, 0.5), max_torque=700, accel=8, kick=5, engine="engine_big", pitch=(0.6, 1.5)),
+    ], speed=motor_speed(16, 0.5), max_torque=700, accel=8, kick=5, engine="engine_truck", pitch=(0.6, 1.5)),
     Spec(18, "Bulldozer", "Bulldozer", [
         chassis(2.4, 0.7, 0.75, 180.0, "#f9ca24", center_mass_x=0.0),
         wheel("WheelBack", -0.9, 0.32, 10.0, 1.0, color="#2d3436", friction=1.8),
@@ -339,7 +346,7 @@ VEHICLES = [
         attach("Blade", 1.45, 0.6, 0.18, 1.0, 25.0, "#636e72", strength=300),
         attach("Cab", -0.4, 1.55, 0.9, 0.9, 12.0, "#f0932b", strength=350, grips=(hand(0.3, 0.2),)),
         attach("Exhaust", 0.5, 1.45, 0.1, 0.7, 1.0, "#2d3436", strength=250),
-    ], speed=motor_speed(8, 0.32), max_torque=900, accel=6, kick=4, engine="engine_big", pitch=(0.5, 1.1),
+    ], speed=motor_speed(8, 0.32), max_torque=900, accel=6, kick=4, engine="engine_truck", pitch=(0.5, 1.1),
         note="the heaviest; the stick man's grips hold harder on it"),
     Spec(19, "Sleigh", "Sleigh", [
         chassis(1.6, 0.45, 0.5, 20.0, "#c0392b", center_mass_x=0.0, friction=0.03),
@@ -348,7 +355,7 @@ VEHICLES = [
         attach("Backrest", -0.7, 1.0, 0.14, 0.6, 1.5, "#e74c3c", strength=350),
         attach("Front", 0.75, 0.9, 0.16, 0.4, 1.5, "#f1c40f", strength=300, grips=(hand(0.0, 0.18),)),
         attach("Sack", -0.35, 0.95, 0.4, 0.45, 2.0, "#8e6e53", strength=220),
-    ], speed=0, max_torque=0, accel=12, kick=8, top_speed=14, use_move_force=True, move_body_engine=False,
+    ], speed=0, max_torque=0, accel=12, kick=8, top_speed=14, use_move_force=True, move_body_engine=False, crash="wood",
         note="seasonal: runners on the ground, driven by its drive force alone"),
 ]
 
@@ -375,7 +382,7 @@ def build(spec):
     }
     children = parts + [{"name": "Crash", "components": [
         {"type": "AudioSource", "playOnAwake": False, "volume": 0.9},
-        {"type": "RandomAudio", "_AudioClip": CRASH_CLIPS}]}]
+        {"type": "RandomAudio", "_AudioClip": CRASH_CLIPS[spec.crash]}]}]
     if spec.engine:
         children.append({"name": "Engine", "components": [
             {"type": "AudioSource", "clip": "Sounds/Vehicle/" + spec.engine, "loop": True, "playOnAwake": True,
