@@ -17,7 +17,7 @@ namespace bf {
 namespace {
 // Motor target in degrees per second per unit of speed.
 constexpr float kDegreesPerSpeed = -60.0f;
-// Above this ratio of linear speed to rim speed the wheel rolls cleanly.
+// Above this ratio of linear speed to rim speed the wheel slides more than it turns.
 constexpr float kMaxDustRatio = 1.5f;
 constexpr float kDustDivisor = 20.0f;
 }  // namespace
@@ -62,7 +62,9 @@ void VehicalWheel::OnCollisionStay(const Collision& collision) {
   const float contactSpeed = glm::length(collision.relativeVelocity);
   const auto strength = DustStrength(glm::length(body->velocity()), rimSpeed, contactSpeed, body->mass());
   if (!strength || collision.gameObject == nullptr || !IsGroundObject(*collision.gameObject)) return;
-  if (ParticleElement* dust = ParticlesManager::Get(_particleName)) dust->Emit(collision.GetContact(0).point, 0.0f, *strength);
+  if (ParticleElement* dust = ParticlesManager::Get(_particleName)) {
+    dust->Emit(collision.GetContact(0).point, 0.0f, *strength);
+  }
 }
 
 namespace {

@@ -32,7 +32,8 @@ class VehicalWheel : public VehiclePart {
   float AngularSpeed() const;
 
   // Dust burst strength for a wheel moving at `linearSpeed` with rim speed
-  // `rimSpeed`; none when it rolls (ratio above 1.5) or hardly turns.
+  // `rimSpeed`: positive while it spins faster than it moves. None when it
+  // slides (more than 1.5 times its rim speed) or hardly turns at all.
   static std::optional<float> DustStrength(float linearSpeed, float rimSpeed, float contactSpeed, float mass);
 
  protected:

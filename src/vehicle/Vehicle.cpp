@@ -5,7 +5,6 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "profile/MissionGoal.h"
@@ -66,7 +65,8 @@ void Vehicle::AddForce(float amount) {
   }
 
   if (_pushBody) {
-    StartRoutine(_PushForce(Vec3(_PushBodyForce.x * _amount, _PushBodyForce.y * _amount, 0.0f), kLaunchPushSteps, 0.0f));
+    const Vec3 push(_PushBodyForce.x * _amount, _PushBodyForce.y * _amount, 0.0f);
+    StartRoutine(_PushForce(push, kLaunchPushSteps, 0.0f));
   }
 
   const float bar = Clamp01(amount);
@@ -79,7 +79,8 @@ void Vehicle::AddForce(float amount) {
 
 void Vehicle::PushForce(int frames, float delay) {
   if (PushForceecec) return;
-  PushForceecec = StartRoutine(_PushForce(Vec3(_MoveForce.x * kSpeedUpShare, _MoveForce.y * kSpeedUpShare, 0.0f), frames, delay));
+  const Vec3 push(_MoveForce.x * kSpeedUpShare, _MoveForce.y * kSpeedUpShare, 0.0f);
+  PushForceecec = StartRoutine(_PushForce(push, frames, delay));
 }
 
 Routine Vehicle::_PushForce(Vec3 force, int frames, float delay) {

@@ -137,9 +137,10 @@ TEST_F(VehicleTest, LaunchStartsEveryActiveWheelWithAJitteredShareOfMaxTorque) {
   Vehicle* vehicle = MakeVehicle(Vec3(0.0f), 4.0f);
   GameObject& chassis = Chassis(*vehicle);
   const Vec3 at = chassis.transform().position();
-  VehicalWheel* back = MakeWheel("Back", &vehicle->transform(), chassis, at + Vec3(-0.8f, -0.4f, 0), 0.3f, 1, 2.0f, 1e6f);
-  VehicalWheel* idle = MakeWheel("Idle", &vehicle->transform(), chassis, at + Vec3(0.8f, -0.4f, 0), 0.3f, 1, 0.0f, 1e6f);
-  VehicalWheel* off = MakeWheel("Off", &vehicle->transform(), chassis, at + Vec3(0.0f, -0.4f, 0), 0.3f, 1, 2.0f, 1e6f);
+  Transform* root = &vehicle->transform();
+  VehicalWheel* back = MakeWheel("Back", root, chassis, at + Vec3(-0.8f, -0.6f, 0), 0.3f, 1, 2.0f, 1e6f);
+  VehicalWheel* idle = MakeWheel("Idle", root, chassis, at + Vec3(0.8f, -0.6f, 0), 0.3f, 1, 0.0f, 1e6f);
+  VehicalWheel* off = MakeWheel("Off", root, chassis, at + Vec3(0.0f, -0.6f, 0), 0.3f, 1, 2.0f, 1e6f);
   off->gameObject().SetActive(false);
   vehicle->_MaxTorque = 100.0f;
   vehicle->_Speed = 5.0f;
