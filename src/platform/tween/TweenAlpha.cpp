@@ -1,6 +1,7 @@
 #include "platform/tween/TweenAlpha.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/render/ShapeRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Panel.h"
 
@@ -19,6 +20,8 @@ void TweenAlpha::Apply(float t) {
     panel->SetAlpha(a);
   } else if (auto* g = GetComponent<Graphic>()) {
     g->SetAlpha(a);
+  } else if (auto* shape = GetComponent<ShapeRenderer>()) {
+    shape->color.a = a;
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Fades its object: a Panel there (the whole group), else the widget there.
+// Fades its object: a Panel there (the whole group), else the widget there, else its shape.
 #include "platform/core/Math.h"
 #include "platform/tween/Tween.h"
 

@@ -1,6 +1,7 @@
 #include "platform/tween/TweenColor.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/render/ShapeRenderer.h"
 #include "platform/ui/Graphic.h"
 
 namespace bf {
@@ -13,7 +14,12 @@ const bool kRegistered = ComponentRegistrar<TweenColor>("TweenColor")
 }  // namespace
 
 void TweenColor::Apply(float t) {
-  if (auto* g = GetComponent<Graphic>()) g->SetColor(LerpColor(from, to, t));
+  const Color c = LerpColor(from, to, t);
+  if (auto* g = GetComponent<Graphic>()) {
+    g->SetColor(c);
+  } else if (auto* shape = GetComponent<ShapeRenderer>()) {
+    shape->color = c;
+  }
 }
 
 }  // namespace bf

@@ -1,5 +1,5 @@
 #pragma once
-// Colours the widget (label or picture) on its object, alpha included.
+// Colours the widget (label or picture) on its object, else its shape, alpha included.
 #include "platform/core/Math.h"
 #include "platform/tween/Tween.h"
 
