@@ -1,0 +1,16 @@
+#include "ragdoll/SlowOnHit.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "ragdoll/RunEvents.h"
+
+namespace bf {
+
+namespace {
+const bool kRegistered = ComponentRegistrar<SlowOnHit>("SlowOnHit").Register();
+}  // namespace
+
+void SlowOnHit::OnCollisionEnter(const Collision& /*collision*/) {
+  if (RunEvents* run = RunEvents::instance()) run->ChangeSlowTime();
+}
+
+}  // namespace bf

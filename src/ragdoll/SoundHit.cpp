@@ -1,0 +1,25 @@
+#include "ragdoll/SoundHit.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/physics/Collision.h"
+#include "ragdoll/RunEvents.h"
+#include "ragdoll/StickManPart.h"
+
+namespace bf {
+
+namespace {
+const bool kRegistered = ComponentRegistrar<SoundHit>("SoundHit")
+                             .Base("RandomAudio")
+                             .Field("_minForceToSound", &SoundHit::_minForceToSound)
+                             .Field("_maxForceToSound", &SoundHit::_maxForceToSound)
+                             .Register();
+}  // namespace
+
+void SoundHit::OnCollisionEnter(const Collision& collision) {
+  if (collision.gameObject == nullptr || collision.gameObject->GetComponent<StickManPart>() == nullptr) return;
+  const float speed = glm::length(collision.relativeVelocity);
+  const RunEvents* run = RunEvents::instance();
+  if (speed >= _minForceToSound && (run == nullptr || !run->IsShowcase())) Play(_AudioClip, speed / _maxForceToSound);
+}
+
+}  // namespace bf

@@ -1,0 +1,237 @@
+#include "ragdoll/StickManPart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/tween/TweenAlpha.h"
+#include "platform/tween/TweenColor.h"
+#include "profile/MissionGoal.h"
+#include "ragdoll/DontGoThroughThings.h"
+#include "ragdoll/ParticleElement.h"
+#include "ragdoll/ParticlesManager.h"
+#include "ragdoll/RandomAudio.h"
+#include "ragdoll/RunEvents.h"
+#include "ragdoll/StickMan.h"
+
+namespace bf {
+
+namespace {
+const bool kRegistered = ComponentRegistrar<StickManPart>("StickManPart")
+                             .Base("GroundCheck")
+                             .Field("_bone", &StickManPart::_bone)
+                             .Field("DmgMultiplier", &StickManPart::DmgMultiplier)
+                             .Field("_ListTweenColor", &StickManPart::_ListTweenColor)
+                             .Field("_SoundBodyHit", &StickManPart::_SoundBodyHit)
+                             .Field("_SoundBoneBreak", &StickManPart::_SoundBoneBreak)
+                             .Field("_desc", &StickManPart::_desc)
+                             .Register();
+
+bool Showcase() {
+  const RunEvents* run = RunEvents::instance();
+  return run != nullptr && run->IsShowcase();
+}
+
+// The hinge while it still acts; none once the physics engine broke it.
+HingeJoint* LiveHinge(const Ref<HingeJoint>& hinge) {
+  HingeJoint* joint = hinge.Get();
+  return joint != nullptr && !joint->IsBroken() ? joint : nullptr;
+}
+
+float ZAngle(const Transform& node) { return node.eulerAngles().z; }
+
+// Where the part's picture is: its own node, else its child "Look".
+GameObject& LookOf(GameObject& part) {
+  if (part.GetComponent<ShapeRenderer>() != nullptr) return part;
+  Transform* look = part.transform().Find("Look");
+  return look != nullptr ? look->gameObject() : part;
+}
+}  // namespace
+
+void StickManPart::Init(StickMan& stickMan) { _stickMan = &stickMan; }
+
+void StickManPart::Start() {
+  GameObject& look = LookOf(gameObject());
+  _thisSprite = look.GetComponent<ShapeRenderer>();
+  if (_thisSprite) _ColorDefault = _thisSprite->color;
+  StickMan* owner = _stickMan.Get();
+
+  if (auto* hinge = GetComponent<HingeJoint>()) {
+    _hingleJoint = hinge;
+    _Joint = hinge->spring();
+    _IsHaveJoint = true;
+    const float breakForce = owner != nullptr ? owner->_BreakForce : StickMan::kDefaultBreakForce;
+    hinge->SetBreakForce(breakForce);
+    hinge->SetBreakTorque(breakForce);
+  }
+  _rigi = GetComponent<Rigidbody>();
+  _tweenColor = look.GetComponent<TweenColor>();
+  if (_bone) _tweenAlphaBone = _bone->GetComponent<TweenAlpha>();
+  RegisterLink();
+  if (HingeJoint* hinge = _hingleJoint.Get(); hinge != nullptr && owner != nullptr && owner->_TearBloodTemplate) {
+    CreateTearBlood(*owner, *hinge);
+  }
+}
+
+void StickManPart::CreateTearBlood(StickMan& owner, HingeJoint& hinge) {
+  const bool leg = _desc == "Leg";
+  const float angle = ZAngle(transform());
+  World& w = world();
+  const Vec3 at = transform().position();
+
+  GameObject* own = w.Instantiate(owner._TearBloodTemplate, at, QuatFromZ(leg ? angle : angle + 180.0f), &transform());
+  if (own != nullptr) {
+    own->SetName("Tear Blood");
+    _tearBlood = own->GetComponent<ParticleSystem>();
+    if (_tearBlood) _tearBlood->loop = false;
+  }
+  Rigidbody* parentBody = hinge.connectedBody().Get();
+  Transform* stump = parentBody != nullptr ? &parentBody->transform() : nullptr;
+  GameObject* parent = w.Instantiate(owner._TearBloodTemplate, at, QuatFromZ(leg ? angle + 180.0f : angle), stump);
+  if (parent != nullptr) {
+    parent->SetName(name() + " tear blood");
+    _parentTearBlood = parent->GetComponent<ParticleSystem>();
+    if (_parentTearBlood) _parentTearBlood->loop = false;
+  }
+}
+
+void StickManPart::OnCollisionEnter(const Collision& collision) {
+  GroundCheck::OnCollisionEnter(collision);
+  if (!_stickMan) return;
+  const int dmg = TruncToInt(static_cast<double>(glm::length(collision.relativeVelocity)) * 1.5);
+  std::vector<Vec3> points;
+  points.reserve(collision.contacts.size());
+  for (const ContactPoint& contact : collision.contacts) points.push_back(contact.point);
+  _TakeDamage(dmg, points, 1.0f);
+}
+
+void StickManPart::_TakeDamage(int dmg, const std::vector<Vec3>& Position, float bloodAmount) {
+  StickMan* owner = _stickMan.Get();
+  if (owner == nullptr || owner->IsTorn(name())) return;
+  const bool showcase = Showcase();
+
+  const float volume = static_cast<float>(dmg) * 0.6f / static_cast<float>(owner->BreakDmg);
+  if (volume > 0.1f && !showcase && _SoundBodyHit) _SoundBodyHit->Play(owner->_SoundBodyHit, volume);
+
+  if (dmg > owner->BreakDmg && !_IsTeared) BreakBone(*owner, dmg, showcase);
+  if (dmg < owner->MinDmg) return;
+
+  Flash(*owner);
+  const int damage = RoundHalfEven(DmgMultiplier * static_cast<float>(dmg));
+  if (damage > owner->MinDmg && !Position.empty()) {
+    if (ParticleElement* blood = ParticlesManager::Get(owner->BloodNameParticle)) {
+      const float strength =
+          owner->BloodStrenght * bloodAmount * static_cast<float>(damage) * (DmgMultiplier + 1.0f) / 10000.0f;
+      for (const Vec3& point : Position) blood->Emit(point, 0.0f, strength);
+    }
+  }
+  _Hit.Raise(*this, damage);
+}
+
+void StickManPart::BreakBone(StickMan& owner, int dmg, bool showcase) {
+  if (!showcase && _SoundBoneBreak) {
+    _SoundBoneBreak->Play(owner._SoundBoneBreak, static_cast<float>(dmg) * 0.4f / static_cast<float>(owner.BreakDmg));
+  }
+  if (ShapeRenderer* bone = _bone.Get()) {
+    bone->gameObject().SetActive(true);
+    if (TweenAlpha* fade = _tweenAlphaBone.Get()) {
+      fade->duration = owner.BreakTweenTime;
+      fade->ResetToBeginning();
+      fade->SetEnabled(true);
+    }
+  }
+  if (name() == "head") owner.StopScream();
+  // Only a launched stick man makes mission progress: knocks while it stands in its pose do not count.
+  MissionGoal& mission = CurrentMissionGoal();
+  if (owner._IsStart && !showcase && !_desc.empty() &&
+      mission.CurrentGoal() == GoalType::Bones && mission.BonePart() == _desc) {
+    mission.AddProgress(1.0f);
+  }
+}
+
+void StickManPart::Flash(StickMan& owner) {
+  auto restart = [&](TweenColor& tween, const Color& to) {
+    tween.from = owner._ColorTakeDmg;
+    tween.to = to;
+    tween.duration = owner.HitTweenTime;
+    tween.ResetToBeginning();
+    tween.PlayForward();
+  };
+  if (TweenColor* tween = _tweenColor.Get()) restart(*tween, _ColorDefault);
+  for (const Ref<TweenColor>& extra : _ListTweenColor) {
+    if (extra) restart(*extra.Get(), _ColorDefault);
+  }
+}
+
+void StickManPart::FixedUpdate() {
+  StickMan* owner = _stickMan.Get();
+  if (owner == nullptr || !owner->_IsStart || LiveHinge(_hingleJoint) != nullptr || _IsTeared || !_IsHaveJoint ||
+      !_tearBlood) {
+    return;
+  }
+  _IsTeared = true;
+  if (auto* guard = GetComponent<DontGoThroughThings>()) guard->SetEnabled(false);
+  transform().SetParent(&owner->transform(), true);
+  if (owner->_TearBloodTemplate) {
+    if (ParticleSystem* blood = _tearBlood.Get()) blood->Play();
+    if (ParticleSystem* blood = _parentTearBlood.Get()) blood->Play();
+    if (ParticleElement* spray = ParticlesManager::Get("Blood")) spray->Emit(transform().position(), 0.0f, 0.5f);
+    Tear.Raise(*this);
+  }
+}
+
+void StickManPart::ClearSpring() {
+  HingeJoint* hinge = LiveHinge(_hingleJoint);
+  if (hinge == nullptr) return;
+  StopAllRoutines();
+  hinge->SetSpring(_Joint);
+}
+
+void StickManPart::StartSpring(const std::vector<JointSpring>& spring, const std::vector<float>& springduration) {
+  if (LiveHinge(_hingleJoint) == nullptr || spring.size() != springduration.size() || spring.empty()) return;
+  StartRoutine(SpringSequence(spring, springduration));
+}
+
+Routine StickManPart::SpringSequence(std::vector<JointSpring> spring, std::vector<float> springduration) {
+  if (HingeJoint* hinge = LiveHinge(_hingleJoint)) hinge->SetUseSpring(true);
+  for (std::size_t i = 0;; i = (i + 1) % spring.size()) {
+    HingeJoint* hinge = LiveHinge(_hingleJoint);
+    if (hinge == nullptr) co_return;
+    hinge->SetSpring(spring[i]);
+    co_await WaitSeconds(springduration[i]);
+  }
+}
+
+void StickManPart::StartSpring(const JointSpring& jointSpring) {
+  HingeJoint* hinge = LiveHinge(_hingleJoint);
+  if (hinge == nullptr) return;
+  hinge->SetUseSpring(true);
+  hinge->SetSpring(jointSpring);
+}
+
+void StickManPart::StartSpring(float springForce, float damper) {
+  HingeJoint* hinge = LiveHinge(_hingleJoint);
+  if (hinge == nullptr) return;
+  StopAllRoutines();
+  hinge->SetUseSpring(true);
+  hinge->SetSpring(JointSpring{springForce, damper, hinge->angle()});
+}
+
+void StickManPart::SetBone(bool _value) {
+  if (ShapeRenderer* bone = _bone.Get()) bone->SetVisible(_value);
+}
+
+void StickManPart::IsBloodActice(bool _value) {
+  StickMan* owner = _stickMan.Get();
+  if (!_IsHaveJoint || owner == nullptr || !owner->_TearBloodTemplate) return;
+  if (_tearBlood) _tearBlood->gameObject().SetActive(_value);
+  if (_parentTearBlood) _parentTearBlood->gameObject().SetActive(_value);
+}
+
+}  // namespace bf

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "StickManTestWorld.h"
+
+namespace bf::test {
+namespace {
+
+// Whole stick men from their templates on real physics: what a player sees.
+class StickManPhysicsTest : public StickManTestWorld {
+ protected:
+  // Frees the body without the arrow's push.
+  static void Drop(StickMan& man) {
+    man._ArrowEnd->SetActive(false);
+    man._AddArowForce(0.0f);
+  }
+  static bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+  // Every part is a number, above `floor` and short of `wallFace`; unless something
+  // struck it (`struck`), at the speeds of a launch too.
+  static void ExpectSane(StickMan& man, float floor, float wallFace, bool struck = false) {
+    for (auto& [n, part] : man._AllStickPart) {
+      Rigidbody* body = part->GetComponent<Rigidbody>();
+      const Vec3 p = body->position();
+      ASSERT_TRUE(Finite(p) && Finite(body->velocity())) << n;
+      if (!struck) {
+        EXPECT_LT(glm::length(body->velocity()), 60.0f) << n;
+        EXPECT_LT(std::abs(body->angularVelocity().z), 90.0f) << n;
+      }
+      EXPECT_GT(p.y, floor) << n << " is under the ground";
+      EXPECT_LT(p.x, wallFace) << n << " is through the wall";
+    }
+  }
+};
+
+TEST_F(StickManPhysicsTest, DroppedFromFiveUnitsItComesToRestInOnePiece) {
+  Ground(0.0f);
+  for (const char* file : {"StickMan/Stickman", "StickMan/Robot", "StickMan/Santa"}) {
+    StickMan* man = Spawn(file, Vec3(0.0f, 5.0f, 0.0f));
+    Drop(*man);
+    bool landed = false;
+    int restStep = -1;
+    for (int step = 0; step < 240 && restStep < 0; ++step) {
+      Run(1);
+      const float speed = glm::length(BodyOf(*man, "spine1")->velocity());
+      landed = landed || speed > 3.0f;
+      if (landed && speed < 3.0f) restStep = step;
+    }
+    EXPECT_GE(restStep, 0) << file << " still moves after 4 s";
+    Run(60);
+    EXPECT_TRUE(man->TearedParts.empty()) << file;
+    for (auto& [n, part] : man->_AllStickPart) {
+      if (n != "spine1") {
+        EXPECT_TRUE(part->_hingleJoint) << file << " lost " << n;
+      }
+    }
+    ExpectSane(*man, -0.05f, 1e6f);
+    world->Destroy(&man->gameObject());
+    Run(1);
+  }
+}
+
+TEST_F(StickManPhysicsTest, AFullForceLaunchIntoAWallBreaksBonesAndStaysOnThisSide) {
+  Ground(0.0f);
+  Wall(3.0f);
+  StickMan* man = Spawn();
+  man->_AddArowForce(1.0f);
+  for (int step = 0; step < 240; ++step) {
+    Run(1);
+    ExpectSane(*man, -0.05f, 3.05f);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(man->_TotalBoneBreak, 0);
+  EXPECT_FALSE(run.Of(ScoreEnum::BoneBreak).empty());
+  EXPECT_FALSE(run.Of(ScoreEnum::Regular).empty());
+}
+
+TEST_F(StickManPhysicsTest, ABlastCanTearLimbsOffWithoutBlowingTheBodyUp) {
+  Ground(0.0f);
+  StickMan* man = Spawn();
+  Drop(*man);
+  Run(5);
+  const Vec3 blast(0.4f, 0.3f, 0.0f);
+  for (auto& [n, part] : man->_AllStickPart) {
+    part->GetComponent<Rigidbody>()->AddExplosionForce(400.0f, blast, 3.0f, 0.0f, ForceMode::Impulse);
+  }
+  for (int step = 0; step < 60; ++step) {
+    Run(1);
+    ExpectSane(*man, -0.05f, 1e6f, true);
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_FALSE(man->TearedParts.empty());
+  EXPECT_EQ(run.Of(ScoreEnum::Dismembered).size(), man->TearedParts.size());
+  for (const std::string& n : man->TearedParts) {
+    EXPECT_EQ(man->Part(n)->transform().parent(), &man->transform()) << n << " hangs loose under the root";
+  }
+}
+
+TEST_F(StickManPhysicsTest, HoldingAPostureOnStiffSpringsStaysCalm) {
+  Ground(0.0f);
+  StickMan* man = Spawn();
+  man->SetPose("Sit_Relaxed");
+  Run(15);
+  Drop(*man);
+  man->SetAnim(StickMan::Type::OnVehicle);
+  for (int step = 0; step < 300; ++step) {
+    Run(1);
+    ExpectSane(*man, -0.05f, 1e6f);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_TRUE(man->TearedParts.empty());
+}
+
+}  // namespace
+}  // namespace bf::test
