@@ -11,6 +11,7 @@
 #include "platform/tween/TweenRotation.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/TweenScale.h"
+#include "platform/render/ShapeRenderer.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 
@@ -283,6 +284,26 @@ TEST_F(Tweens, AThrowingCallIsContained) {
   Tween::DelayedCall(0.1f, [&] { ++after; });
   Run(0.2f);
   EXPECT_EQ(after, 1);
+}
+
+TEST_F(Tweens, ColourAndAlphaTweensTintAShapeInTheWorld) {
+  GameObject* o = world.CreateGameObject("shape");
+  auto* shape = o->AddComponent<ShapeRenderer>();
+  auto* color = o->AddComponent<TweenColor>();
+  color->from = Color(1, 0, 0, 1);
+  color->to = Color(0, 0, 1, 1);
+  color->duration = 1.0f;
+  Run(0.5f);
+  EXPECT_NEAR(shape->color.r, 0.5f, 0.06f);
+  EXPECT_NEAR(shape->color.b, 0.5f, 0.06f);
+  color->SetEnabled(false);
+  auto* alpha = o->AddComponent<TweenAlpha>();
+  alpha->from = 1.0f;
+  alpha->to = 0.2f;
+  alpha->duration = 0.5f;
+  Run(1.0f);
+  EXPECT_FLOAT_EQ(shape->color.a, 0.2f);
+  EXPECT_NEAR(shape->color.b, 0.5f, 0.06f) << "the alpha tween leaves the colour";
 }
 
 }  // namespace
