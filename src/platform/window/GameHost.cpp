@@ -1,0 +1,62 @@
+#include "platform/window/GameHost.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/GlBackend.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/window/Window.h"
+
+namespace bf {
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A frame that took longer (a stall, a breakpoint) counts as this long.
+constexpr double kLongestFrame = 0.1;
+}  // namespace
+
+int RunInWindow(World& world, Window& window, const HostOptions& options) {
+  auto created = GlBackend::Create(window.gles());
+  if (!created) return 1;
+  GlBackend* backend = created.get();
+  auto* renderer = world.GetSystem<RenderSystem>();
+  if (renderer == nullptr) renderer = world.AddSystem(std::make_unique<RenderSystem>(world));
+  renderer->SetBackend(std::move(created));
+
+  // A screenshot run steps fixed frames, so its picture does not depend on the machine's speed.
+  const bool fixedStep = !options.screenshot.empty();
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  int result = 0;
+  for (int frame = 1; options.frames == 0 || frame <= options.frames; ++frame) {
+    if (!window.PollEvents()) break;
+    backend->SetTarget(window.drawableWidth(), window.drawableHeight(), window.viewport());
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - last) / static_cast<double>(frequency);
+    last = now;
+    world.Tick(static_cast<float>(fixedStep ? kFrameSeconds : std::clamp(elapsed, 0.0, kLongestFrame)));
+    if (frame == options.frames && !options.screenshot.empty()) {
+      if (WritePng(options.screenshot, backend->ReadPixels())) {
+        log::Info("screenshot written to {}", options.screenshot);
+      } else {
+        log::Error("screenshot could not be written to {}", options.screenshot);
+        result = 1;
+      }
+    }
+    window.Swap();
+    if (!window.vsync()) {
+      // No vsync: wait out the rest of the frame ourselves.
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+      if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    }
+  }
+  // The back-end's GL objects go while the context still exists.
+  renderer->SetBackend(nullptr);
+  return result;
+}
+
+}  // namespace bf

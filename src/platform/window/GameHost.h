@@ -1,0 +1,20 @@
+#pragma once
+// Runs a world in a window: about 60 frames a second, each frame polls the
+// window's events, ticks the world (which draws through the GL back-end) and
+// shows the result.
+#include <string>
+
+namespace bf {
+
+class World;
+class Window;
+
+struct HostOptions {
+  int frames = 0;          // 0: until the window is closed
+  std::string screenshot;  // write the last frame here (PNG), read back from the frame buffer
+};
+
+// Returns the process exit code: 0 done, 1 failure (no back-end, screenshot not written).
+int RunInWindow(World& world, Window& window, const HostOptions& options);
+
+}  // namespace bf
