@@ -3,10 +3,15 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/window/GameHost.h"
+#include "platform/window/Window.h"
 
 namespace bf {
 
@@ -16,13 +21,44 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Ten seconds of game: what a plain start runs when there is no window to show.
 constexpr int kDemoFrames = 600;
 
-int RunHeadless(const LaunchOptions& options) {
-  World world(WorldOptions{options.seed.value_or(5489u), {}});
-  world.SetService(SettingsStore::OpenFolder(SettingsStore::DefaultFolder(options.dataDir)));
-  LoadGameScene(world);
-  for (int i = 0; i < options.frames; ++i) world.Tick(kFrameSeconds);
-  log::Info("headless run finished after {} frames", options.frames);
+// The world with its engine systems and save, holding the game scene or a demo.
+std::unique_ptr<World> MakeWorld(const LaunchOptions& options) {
+  auto world = std::make_unique<World>(WorldOptions{options.seed.value_or(5489u), {}});
+  world->SetService(SettingsStore::OpenFolder(SettingsStore::DefaultFolder(options.dataDir)));
+  world->AddSystem(std::make_unique<InputSystem>(*world));
+  world->AddSystem(std::make_unique<RenderSystem>(*world));
+  if (!options.demo.empty()) {
+    if (LoadDemoScene(*world, options.demo) == nullptr) return nullptr;
+  } else {
+    LoadGameScene(*world);
+  }
+  return world;
+}
+
+int RunHeadless(World& world, int frames) {
+  for (int i = 0; i < frames; ++i) world.Tick(kFrameSeconds);
+  log::Info("headless run finished after {} frames", frames);
   return 0;
+}
+
+int Play(const LaunchOptions& options) {
+  std::string whyNot;
+  std::unique_ptr<Window> window = Window::Open("Bonefall", whyNot);
+  if (!window && !options.screenshot.empty()) {
+    log::Error("--screenshot needs a window: {}", whyNot);
+    return 1;
+  }
+  auto world = MakeWorld(options);
+  if (!world) return 1;
+  if (!window) {
+    const int frames = options.frames > 0 ? options.frames : kDemoFrames;
+    log::Warn("{}; running headless for {} frames instead", whyNot, frames);
+    return RunHeadless(*world, frames);
+  }
+  const int result = RunInWindow(*world, *window, HostOptions{options.frames, options.screenshot});
+  // Scene objects go before the window and its GL context.
+  world.reset();
+  return result;
 }
 
 }  // namespace
@@ -38,16 +74,14 @@ int RunBonefall(const std::vector<std::string>& args) {
     case LaunchOptions::Mode::Help:
       std::fputs(UsageText().c_str(), stdout);
       return 0;
-    case LaunchOptions::Mode::Headless:
-      return RunHeadless(options);
+    case LaunchOptions::Mode::Headless: {
+      auto world = MakeWorld(options);
+      return world ? RunHeadless(*world, options.frames) : 1;
+    }
     case LaunchOptions::Mode::Play:
       break;
   }
-  // The window back-end has not landed yet: a plain start runs the headless demo.
-  log::Warn("no window in this build yet; running the headless demo for {} frames", kDemoFrames);
-  LaunchOptions demo = options;
-  demo.frames = options.frames > 0 ? options.frames : kDemoFrames;
-  return RunHeadless(demo);
+  return Play(options);
 }
 
 }  // namespace bf

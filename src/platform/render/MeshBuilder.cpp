@@ -256,9 +256,10 @@ void MeshBuilder::Quad(const DrawCommand& c) {
     tri({x0, -hh}, {x1, hh}, {x0, hh});
   };
   const float f = c.fillAmount;
-  if (f <= 0.0f) return;
   if (c.fill == FillMethod::Full || f >= 1.0f) {
     rect(-hw, hw);
+  } else if (f <= 0.0f) {
+    return;
   } else if (c.fill == FillMethod::Horizontal) {
     rect(-hw, -hw + c.size.x * f);
   } else {

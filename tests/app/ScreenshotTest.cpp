@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/render/PngFile.h"
+#include "support/TempDir.h"
+
+namespace bf {
+namespace {
+
+struct ShellRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+ShellRun Shell(const std::string& command) {
+  ShellRun run;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb PixelAt(const PngImage& image, int x, int y) {
+  const std::uint8_t* p = image.rgba.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+  return {p[0], p[1], p[2]};
+}
+
+bool Near(const Rgb& a, const Rgb& b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+int CountNear(const PngImage& image, int x0, int y0, int x1, int y1, const Rgb& colour, int tolerance) {
+  int count = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) count += Near(PixelAt(image, x, y), colour, tolerance) ? 1 : 0;
+  }
+  return count;
+}
+
+// The demo scene drawn by the real binary in a virtual X display with Mesa's
+// software renderer; the last frame is read back from the frame buffer.
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (Shell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed; no display to draw on";
+    shot = dir / "demo.png";
+    const std::string command = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x800x24' " +
+                                std::string(BONEFALL_BINARY) + " --demo ui --frames 20 --screenshot " +
+                                shot.string() + " --data-dir " + (dir / "data").string();
+    run = Shell(command);
+    if (run.output.find("needs a window") != std::string::npos) {
+      GTEST_SKIP() << "no display could be opened: " << run.output;
+    }
+  }
+  test::TempDir dir;
+  std::filesystem::path shot;
+  ShellRun run;
+};
+
+TEST_F(ScreenshotTest, DemoShowsItsShapesBackgroundAndLabel) {
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto image = ReadPng(shot);
+  ASSERT_TRUE(image.has_value()) << "no screenshot written: " << run.output;
+  ASSERT_EQ(image->width, 1280);
+  ASSERT_EQ(image->height, 720);
+
+  const Rgb sky{0x9f, 0xd3, 0xf0}, ground{0x5a, 0x8f, 0x3c}, vehicle{0xd1, 0x3b, 0x2f}, white{255, 255, 255};
+  struct Spot {
+    const char* what;
+    int x, y;
+    Rgb colour;
+  } spots[] = {
+      {"sky cleared by the far background camera", 640, 200, sky},
+      {"ground box drawn by the main camera", 640, 680, ground},
+      {"vehicle body, a rounded box in front of the ground", 565, 520, vehicle},
+      {"stick man head, a circle", 560, 362, white},
+  };
+  for (const Spot& s : spots) {
+    const Rgb got = PixelAt(*image, s.x, s.y);
+    EXPECT_TRUE(Near(got, s.colour, 8)) << s.what << " at " << s.x << "," << s.y << ": got " << got.r << ","
+                                        << got.g << "," << got.b;
+  }
+  // The white title (Cyrillic and Latin) on the UI camera, near the top centre.
+  const int titleWhite = CountNear(*image, 340, 55, 940, 105, white, 30);
+  EXPECT_GT(titleWhite, 1500) << "the title's glyphs";
+  EXPECT_EQ(CountNear(*image, 340, 160, 940, 200, white, 30), 0) << "no text below the subtitle";
+  // Cyrillic glyphs: the left part of the title ("Привет, мир!") is drawn, not blank boxes or gaps.
+  EXPECT_GT(CountNear(*image, 340, 55, 650, 105, white, 30), 600);
+  // Background quads are pale, semi-transparent squares over the sky (layers 30 and 31).
+  EXPECT_GT(CountNear(*image, 700, 230, 840, 360, Rgb{0xc0, 0xe2, 0xf6}, 14), 2000);
+}
+
+}  // namespace
+}  // namespace bf
