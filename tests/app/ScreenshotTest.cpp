@@ -55,7 +55,11 @@ class ScreenshotTest : public ::testing::Test {
   void SetUp() override {
     if (Shell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed; no display to draw on";
     shot = dir / "demo.png";
-    const std::string command = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x800x24' " +
+    // Under the sanitizers, leak checking is off for this child only: the GL
+    // driver and the session-bus library leave allocations behind in modules
+    // already unloaded at exit, which cannot be told apart. Every in-process
+    // test still checks our own code for leaks.
+    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x800x24' " +
                                 std::string(BONEFALL_BINARY) + " --demo ui --frames 20 --screenshot " +
                                 shot.string() + " --data-dir " + (dir / "data").string();
     run = Shell(command);

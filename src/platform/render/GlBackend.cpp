@@ -81,15 +81,6 @@ GLuint Upload(int width, int height, const void* rgba, int rowPixels) {
   return id;
 }
 
-PixelScale ScaleOf(const Camera& camera, int viewportHeight) {
-  PixelScale s;
-  s.orthographic = camera.orthographic;
-  const float h = static_cast<float>(viewportHeight);
-  s.pixelsPerUnit = camera.orthographic ? h / (2.0f * std::max(camera.orthographicSize, 1e-4f))
-                                        : h / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
-  return s;
-}
-
 }  // namespace
 
 std::unique_ptr<GlBackend> GlBackend::Create(bool gles) {
@@ -177,7 +168,7 @@ void GlBackend::DrawCamera(const Camera& camera, const DrawList& list) {
   } else if (camera.clearFlags == CameraClearFlags::Depth) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  mesh_.Build(list, ScaleOf(camera, viewport_.height));
+  mesh_.Build(list, PixelScaleOf(camera, viewport_.height));
   if (mesh_.vertices().empty()) return;
   const glm::mat4 viewProj = camera.viewProjection();
   glUniformMatrix4fv(viewProjLocation_, 1, GL_FALSE, glm::value_ptr(viewProj));

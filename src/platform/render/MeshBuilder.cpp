@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Camera.h"
 #include "platform/render/Font.h"
 
 namespace bf {
@@ -45,6 +46,15 @@ Vec2 OnBox(float deg, float hw, float hh) {
 }
 
 }  // namespace
+
+PixelScale PixelScaleOf(const Camera& camera, int viewportHeightPixels) {
+  PixelScale s;
+  s.orthographic = camera.orthographic;
+  const float h = static_cast<float>(viewportHeightPixels);
+  s.pixelsPerUnit = camera.orthographic ? h / (2.0f * std::max(camera.orthographicSize, 1e-4f))
+                                        : h / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+  return s;
+}
 
 void ShapeOutline(ShapeKind kind, const Vec2& size, float radius, std::vector<Vec2>& out) {
   out.clear();
@@ -267,14 +277,14 @@ void MeshBuilder::Quad(const DrawCommand& c) {
     // so one triangle per stretch is exact.
     const float start = 90.0f, end = 90.0f - 360.0f * f;
     const float corner = glm::degrees(std::atan2(hh, hw));
+    // The corners in clockwise order from the top right.
     float angles[6];
     int count = 0;
     angles[count++] = start;
     for (float a : {corner, -corner, -180.0f + corner, -180.0f - corner}) {
-      if (a < start && a > end) angles[count++] = a;
+      if (a > end) angles[count++] = a;
     }
     angles[count++] = end;
-    std::sort(angles + 1, angles + count - 1, [](float a, float b) { return a > b; });
     for (int i = 0; i + 1 < count; ++i) tri({0.0f, 0.0f}, OnBox(angles[i], hw, hh), OnBox(angles[i + 1], hw, hh));
   }
 }

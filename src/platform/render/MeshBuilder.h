@@ -36,6 +36,9 @@ struct PixelScale {
   }
 };
 
+class Camera;
+PixelScale PixelScaleOf(const Camera& camera, int viewportHeightPixels);
+
 class MeshBuilder {
  public:
   void Build(const DrawList& list, const PixelScale& scale);

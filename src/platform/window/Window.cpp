@@ -86,7 +86,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& whyN
                                 Screen::kDesignHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (w->window_ == nullptr) {
     whyNot = std::string("no window: ") + SDL_GetError();
-    return nullptr;  // the destructor stops video again
+    return nullptr;  // the destructor stops SDL again
   }
   w->context_ = TryContext(w->window_, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
   if (w->context_ == nullptr) {
@@ -107,7 +107,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& whyN
 Window::~Window() {
   if (context_ != nullptr) SDL_GL_DeleteContext(context_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // The game has one window: closing it ends SDL (and its session-bus link).
+  SDL_Quit();
 }
 
 void Window::UpdateSize() {
