@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <sstream>
+
+#include "StickManTestWorld.h"
+#include "platform/anim/Animator.h"
+
+namespace bf::test {
+namespace {
+
+using StickManContentTest = StickManTestWorld;
+
+// The catalogue's stick men and the template of each.
+const std::pair<int, const char*> kStickMen[] = {
+    {1, "Stickman"}, {2, "CrashDummy"}, {3, "Ninja"},     {4, "Skeleton"}, {5, "Robot"},
+    {6, "Zombie"},   {7, "Clown"},      {8, "Astronaut"}, {9, "Knight"},   {10, "Santa"},
+};
+
+std::set<std::string> CataloguePoses(World& world) {
+  std::set<std::string> poses;
+  const auto text = world.resources().LoadText("Data/Pose");
+  if (!text) return poses;
+  for (const auto& entry : nlohmann::json::parse(*text)) {
+    std::stringstream list(entry.at("NameAnim").get<std::string>());
+    for (std::string pose; std::getline(list, pose, '-');) poses.insert(pose);
+  }
+  return poses;
+}
+
+TEST_F(StickManContentTest, EveryCatalogueStickManHasACompleteTemplate) {
+  const std::set<std::string> poses = CataloguePoses(*world);
+  ASSERT_FALSE(poses.empty());
+  for (const auto& [id, file] : kStickMen) {
+    StickMan* man = Spawn(std::string("StickMan/") + file);
+    ASSERT_NE(man, nullptr) << file;
+    EXPECT_EQ(man->ID, id) << file;
+    EXPECT_EQ(man->_AllStickPart.size(), 14u) << file;
+    EXPECT_TRUE(man->_TearBloodTemplate) << file << " needs a tear effect, or torn limbs go unseen";
+    EXPECT_GT(man->BreakDmg, man->MinDmg) << file;
+    EXPECT_EQ(man->_Holder.size(), 2u) << file;
+    EXPECT_EQ(man->_HolderFoot.size(), 2u) << file;
+    ASSERT_TRUE(man->_Animator) << file;
+    for (const std::string& pose : poses) EXPECT_NE(man->_Animator->FindState(pose), nullptr) << file << " " << pose;
+    for (auto& [n, part] : man->_AllStickPart) {
+      EXPECT_FALSE(part->Desc().empty()) << file << " " << n;
+      EXPECT_TRUE(part->_bone) << file << " " << n;
+      EXPECT_TRUE(part->_thisSprite) << file << " " << n;
+      EXPECT_EQ(part->_IsHaveJoint, n != "spine1") << file << " " << n;
+      if (n != "spine1") {
+        EXPECT_TRUE(part->_tearBlood) << file << " " << n;
+      }
+    }
+    // Head and spine amplify damage more than limbs.
+    EXPECT_GT(man->Part("head")->DmgMultiplier, man->Part("armLU")->DmgMultiplier) << file;
+    EXPECT_GT(man->Part("spine2")->DmgMultiplier, man->Part("legLL")->DmgMultiplier) << file;
+    world->Destroy(&man->gameObject());
+    Run(1);
+  }
+}
+
+TEST_F(StickManContentTest, StickMenDifferInLook) {
+  std::set<std::string> looks;
+  for (const auto& [id, file] : kStickMen) {
+    StickMan* man = Spawn(std::string("StickMan/") + file);
+    ASSERT_NE(man, nullptr);
+    const Color body = man->Part("armRU")->_ColorDefault;
+    const Color head = man->Part("head")->_ColorDefault;
+    std::ostringstream key;
+    key << body.r << body.g << body.b << head.r << head.g << head.b
+        << man->Part("head")->transform().childCount();
+    looks.insert(key.str());
+    world->Destroy(&man->gameObject());
+    Run(1);
+  }
+  EXPECT_EQ(looks.size(), 10u);
+}
+
+}  // namespace
+}  // namespace bf::test
