@@ -151,6 +151,8 @@ void StickMan::Awake() {
 }
 
 void StickMan::OnDestroy() {
+  // Gone in the middle of its slow motion (a replay right after a break): nobody else would end it.
+  if (IsRoutineRunning(slowTime_)) world().time().timeScale = 1.0f;
   for (auto& [partName, ref] : _AllStickPart) {
     if (StickManPart* part = ref.Get()) {
       part->_Hit.Remove(*this);
@@ -447,7 +449,7 @@ void StickMan::StopScream() {
 void StickMan::SlowMo() {
   if (Settings().GetFloat(keys::kSlow, 1.0f) == -1.0f) return;
   Time::SetTimeScale(kSlowScale);
-  StartRoutine(SlowTime());
+  slowTime_ = StartRoutine(SlowTime());
 }
 
 Routine StickMan::SlowTime() {

@@ -130,6 +130,8 @@ class StickMan : public Component {
   Type ChoosePosture(bool nearVehicle) const;
   Routine SlowTime();
   void HandleKeys();
+
+  RoutineHandle slowTime_;
 };
 
 }  // namespace bf

@@ -60,6 +60,18 @@ TEST_F(StickManPhysicsTest, DroppedFromFiveUnitsItComesToRestInOnePiece) {
   }
 }
 
+TEST_F(StickManPhysicsTest, ABodyRestingAcrossTwoGroundPiecesEarnsNoAirPoints) {
+  Ground(0.0f, -10.0f, 20.0f);  // two pieces meeting under the stick man
+  Ground(0.0f, 10.0f, 20.0f);
+  StickMan* man = Spawn("StickMan/Stickman", Vec3(0.0f, 0.3f, 0.0f));
+  Drop(*man);
+  Run(150);
+  run.scores.clear();
+  Run(180);  // the 3-2-1 countdown
+  EXPECT_TRUE(man->_IsGround);
+  EXPECT_TRUE(run.Of(ScoreEnum::Air).empty());
+}
+
 TEST_F(StickManPhysicsTest, AFullForceLaunchIntoAWallBreaksBonesAndStaysOnThisSide) {
   Ground(0.0f);
   Wall(3.0f);

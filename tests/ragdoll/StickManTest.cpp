@@ -171,6 +171,15 @@ TEST_F(StickManTest, HitsScoreAndABreakScoresTwiceWithSlowMotion) {
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
+TEST_F(StickManTest, AStickManRemovedDuringSlowMotionEndsIt) {
+  man->_AddArowForce(0.0f);
+  man->SlowMo();
+  ASSERT_FLOAT_EQ(Time::timeScale(), 0.2f);
+  world->Destroy(&man->gameObject());
+  Run(1);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
 TEST_F(StickManTest, NoSlowMotionWhenSwitchedOffOrForALimb) {
   man->_AddArowForce(0.0f);
   Settings().SetFloat("Slow", -1.0f);
