@@ -83,6 +83,10 @@ void RectTransform::SetSizeDelta(Vec2 v) {
 }
 
 void RectTransform::ChildrenFollow() {
+  // Children hang on this node's rectangle; only a change moves them.
+  const Rect r = rect();
+  if (r.min == boundRect_.min && r.size == boundRect_.size) return;
+  boundRect_ = r;
   const Transform& t = transform();
   for (int i = 0; i < t.childCount(); ++i) {
     if (auto* child = t.GetChild(i)->gameObject().GetComponent<RectTransform>()) child->FollowParent();
@@ -90,12 +94,11 @@ void RectTransform::ChildrenFollow() {
 }
 
 void RectTransform::Bind() {
-  // This node's rectangle may have changed with it; its children follow at once.
-  ChildrenFollow();
   boundReference_ = AnchorReference();
   boundLocal_ = Vec2(transform().localPosition());
   boundParent_ = ParentId(transform());
   bound_ = true;
+  ChildrenFollow();
 }
 
 void RectTransform::FollowParent() {

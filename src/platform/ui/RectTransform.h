@@ -67,6 +67,7 @@ class RectTransform : public Component {
   Vec2 AnchorReference() const;
   void KeepAnchored(Vec2 anchored);
   void Bind();
+  // Lets the children follow when this node's rectangle changed.
   void ChildrenFollow();
 
   Vec2 anchorMin_{0.5f};
@@ -76,6 +77,7 @@ class RectTransform : public Component {
   // What FollowParent compares with.
   Vec2 boundReference_{0.0f};
   Vec2 boundLocal_{0.0f};
+  Rect boundRect_;  // the rectangle the children last followed
   std::int32_t boundParent_ = 0;  // instance id of the parent's transform, 0 for none
   bool bound_ = false;
 };
