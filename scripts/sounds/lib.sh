@@ -19,13 +19,6 @@ gen() {
   "${SOX[@]}" -r "$RATE" -c 1 -n "${F32[@]}" "$out" "$@"
 }
 
-# genv CHANNELS OUT EFFECT...: one synth voice per channel; the effects must
-# end with a remix to mono.
-genv() {
-  local channels=$1 out=$2; shift 2
-  "${SOX[@]}" -r "$RATE" -c "$channels" -n "${F32[@]}" "$out" "$@"
-}
-
 # proc IN OUT EFFECT...: run effects over a clip.
 proc() {
   local in=$1 out=$2; shift 2
@@ -54,16 +47,13 @@ catto() {
   "${SOX[@]}" "$@" "${F32[@]}" "$out"
 }
 
-# delayed IN OUT SECONDS: the clip starting later, for placing events in a mix.
-delayed() { proc "$1" "$2" pad "$3"; }
-
-# seconds_to_samples SECONDS
+# samples SECONDS: the nearest whole number of samples.
 samples() { awk -v s="$1" -v r="$RATE" 'BEGIN { printf "%d", s * r + 0.5 }'; }
 
 # hz BASE RATIO: a partial's frequency.
 hz() { awk -v f="$1" -v k="$2" 'BEGIN { printf "%.3f", f * k }'; }
 
-# stat_of FILE FIELD: one number from `sox stats` ("Pk lev dB", "RMS Pk dB").
+# stat_of FILE FIELD: one number from `sox stats` ("Pk lev dB").
 stat_of() {
   sox "$1" -n stats 2>&1 | awk -v key="$2" 'index($0, key) == 1 { print $NF }'
 }
