@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/GlBackend.h"
@@ -26,6 +27,8 @@ int RunInWindow(World& world, Window& window, const HostOptions& options) {
   auto* renderer = world.GetSystem<RenderSystem>();
   if (renderer == nullptr) renderer = world.AddSystem(std::make_unique<RenderSystem>(world));
   renderer->SetBackend(std::move(created));
+  // Only a windowed run sounds; headless runs never open an audio device.
+  AudioSystem::AddWithDevice(world);
 
   // A screenshot run steps fixed frames, so its picture does not depend on the machine's speed.
   const bool fixedStep = !options.screenshot.empty();
