@@ -38,14 +38,25 @@ void FollowAll(Transform& t, int layer) {
 UISystem& UISystem::Of(World& world) {
   if (auto* ui = world.GetSystem<UISystem>()) return *ui;
   UISystem* ui = world.AddSystem(std::unique_ptr<UISystem>(new UISystem(world)));
-  if (auto* input = world.GetSystem<InputSystem>()) {
-    input->SetUiHitTest([ui](const Vec2& screen) { return ui->PointerCaptured() || ui->PointerOverControl(screen); });
-  }
+  ui->HookInput();
   return *ui;
+}
+
+void UISystem::HookInput() {
+  if (inputHooked_) return;
+  auto* input = world_.GetSystem<InputSystem>();
+  if (input == nullptr) return;
+  input->SetUiHitTest([this](const Vec2& screen) { return PointerCaptured() || PointerOverControl(screen); });
+  inputHooked_ = true;
 }
 
 Vec2 UISystem::screenSize() {
   return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
+void UISystem::BeginFrame() {
+  // The world's input may come after the UI; it must still ask before routing taps.
+  HookInput();
 }
 
 void UISystem::AfterUpdate() {

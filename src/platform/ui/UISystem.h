@@ -48,13 +48,17 @@ class UISystem : public WorldSystem {
   // press belongs to the UI, not to the world.
   bool PointerCaptured() const { return router_.captured(); }
 
+  void BeginFrame() override;
   void AfterUpdate() override;
   void LateFrame() override { Layout(); }
 
  private:
   explicit UISystem(World& world) : world_(world) {}
+  // Makes the world's input ask the UI before sending a tap to world objects.
+  void HookInput();
   World& world_;
   Vec2 lastPointer_{0.0f};
+  bool inputHooked_ = false;
   std::vector<Ref<Canvas>> canvases_;
   PointerRouter router_;
 };

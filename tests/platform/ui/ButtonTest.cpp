@@ -173,5 +173,25 @@ TEST_F(Buttons, HidingAHeldButtonDropsThePressSilently) {
   EXPECT_EQ(ui->calls, (Calls{"press"}));
 }
 
+TEST(ButtonsBeforeInput, TapsOnControlsStayOffTheWorldWhateverCameFirst) {
+  InputQueue::Reset();
+  World world;
+  GameObject* cam = world.CreateGameObject("Main Camera");
+  cam->transform().SetPosition(Vec3(0, 0, -10));
+  cam->AddComponent<Camera>()->isMain = true;
+  GameObject* canvas = world.Instantiate(TemplateRef(world.resources().ParseTemplate(kScreen, "Screen")));
+  // The input system arrives after the UI.
+  auto* input = world.AddSystem(std::make_unique<InputSystem>(world));
+  auto* thing = world.CreateGameObject("Crate")->AddComponent<Receiver>();
+  input->SetWorldPicker([thing](const Vec2&) { return &thing->gameObject(); });
+  InputQueue::PointerDown(kOnButton);
+  world.Tick(0.016f);
+  InputQueue::PointerUp(kOnButton);
+  world.Tick(0.016f);
+  EXPECT_TRUE(thing->calls.empty());
+  EXPECT_EQ(canvas->GetComponent<Receiver>()->calls, (std::vector<std::string>{"press", "release", "click start"}));
+  InputQueue::Reset();
+}
+
 }  // namespace
 }  // namespace bf
