@@ -5,8 +5,9 @@ share (assets/Hazards) and the ten maps (assets/Level).
 Edit this script, not the JSON it writes, then run it from the repository
 root:  python3 scripts/gen_hazards.py
 
-World units: the stick man stands about 1.8 tall with his feet at y = 0 and
-the vehicles wait at the origin, so every map starts with flat ground at
+World units: the stick man stands about 1.8 tall and weighs about 60 (his
+trunk parts 8 to 10 each), which sets the scale of every push below. His
+feet are at y = 0 and the vehicles wait at the origin, so every map starts with flat ground at
 y = 0 around x = 0 and runs towards +x. Layers: 8 ground, 11 hazards,
 12 triggers. A prop's origin is its foot: prop places sit on the surface.
 """
@@ -83,7 +84,7 @@ def arrow():
     return node("Arrow", layer=HAZARD, components=[
         comp("Rigidbody", isKinematic=True, mass=0.1, continuous=True),
         comp("BoxCollider", size=[0.8, 0.08], isTrigger=True, enabled=False),
-        comp("Arrow", _speed=40, _damage=1, _Force=0.1),
+        comp("Arrow", _speed=40, _damage=1, _Force=0.3),
         shape("Line", WOOD_DARK, points=[[-0.35, 0], [0.4, 0]], lineWidth=0.05, sortingOrder=5),
     ], children=[
         node("Head", (-0.4, 0), components=[
@@ -95,7 +96,7 @@ def arrow():
 
 def crate():
     return node("Crate", components=[
-        comp("Rigidbody", mass=2.0),
+        comp("Rigidbody", mass=8.0),
         comp("BoxCollider", size=[0.8, 0.8], friction=0.7),
         shape("Box", WOOD, size=[0.8, 0.8], outlineColor=WOOD_DARK, outlineWidth=0.06, sortingOrder=2),
     ], children=[box_look("Plank", (0.7, 0.1), WOOD_DARK, rotation=45, order=3)])
@@ -103,7 +104,7 @@ def crate():
 
 def barrel():
     return node("Barrel", components=[
-        comp("Rigidbody", mass=1.5),
+        comp("Rigidbody", mass=6.0),
         comp("SphereCollider", radius=0.4, friction=0.5),
         shape("Circle", RED, radius=0.4, outlineColor=BLACK, outlineWidth=0.05, sortingOrder=2),
     ], children=[box_look("Band", (0.8, 0.08), BLACK, order=3)])
@@ -147,7 +148,7 @@ def saw():
         node("Blade", (0, 1.4), layer=HAZARD, components=[
             comp("SphereCollider", radius=1.0, friction=0.2),
             sound("Sounds/Hazards/saw_idle", loop=True, play=True, volume=0.5),
-            comp("Saw", _force=150, _rotateSpeed=-720, _Damage=1.0,
+            comp("Saw", _force=400, _rotateSpeed=-720, _Damage=1.0,
                  _IdleAudio="Sounds/Hazards/saw_idle", ActiveAudio="Sounds/Hazards/saw_cut",
                  ActiveSoundTime=0.4),
             shape("Polygon", STEEL, points=teeth, outlineColor=STEEL_DARK, outlineWidth=0.04, sortingOrder=3),
@@ -172,7 +173,7 @@ def bomb_body(name, rocket, prefix):
                      startLifetime=[0.2, 0.4], startSpeed=[1, 2], startSize=[0.1, 0.25],
                      startColor=ORANGE, duration=1.0, shape={"type": "Cone", "angle": 15, "radius": 0.05})]),
         ]
-        fields = dict(_triggerForce=5, _blowForce=40, _blowRadius=7, _blowTime=0.12, _blowDelay=0.15)
+        fields = dict(_triggerForce=5, _blowForce=130, _blowRadius=12, _blowTime=0.12, _blowDelay=0.15)
         rocket_parts = ["Nose", "Fins", "Flame"]
         height = 0.96
     else:
@@ -187,7 +188,7 @@ def bomb_body(name, rocket, prefix):
                          startColor=YELLOW, duration=1.0, shape={"type": "Cone", "angle": 60})])]),
             node("Shine", (-0.15, 0.15), components=[shape("Circle", "#ffffff55", radius=0.1, sortingOrder=4)]),
         ]
-        fields = dict(_triggerForce=6, _blowForce=30, _blowRadius=6, _blowTime=0.1, _blowDelay=0.0)
+        fields = dict(_triggerForce=6, _blowForce=100, _blowRadius=10, _blowTime=0.1, _blowDelay=0.0)
         rocket_parts = ["Fuse"]
         height = 0.46
     path = (prefix + "/") if prefix else ""
@@ -230,7 +231,7 @@ def bow_turret():
             comp("BoxCollider", size=[1.0, 1.0]),
             shape("Box", STEEL_DARK, size=[1.0, 1.0], outlineColor=BLACK, outlineWidth=0.05, sortingOrder=2)]),
         node("Turret", (0, 1.35), layer=HAZARD, components=[
-            comp("BowTurret", _ArrowTemplate="Hazards/Arrow", _ArrowPos="Seat", _NumArrowCanShot=4,
+            comp("BowTurret", _ArrowTemplate="Hazards/Arrow", _ArrowPos="Turret/Seat", _NumArrowCanShot=4,
                  _radius=14, TimeReload=1.0),
             shape("Circle", WOOD_DARK, radius=0.35, sortingOrder=3),
         ], children=[
@@ -250,8 +251,8 @@ def lever():
             comp("BoxCollider", size=[4.0, 0.25], friction=0.8),
             shape("Box", WOOD, size=[4.0, 0.25], outlineColor=WOOD_DARK, outlineWidth=0.05, sortingOrder=2),
             comp("TweenRotation", enabled=False, **{"from": [0, 0, 0], "to": [0, 0, 30]}, duration=0.2),
-            comp("Lever", tweenRotation="", _Force=600, _ForceMode=0, _BounceFrames=6, _TimeDelay=2.0,
-                 _IsLeft=True, _1="Marker"),
+            comp("Lever", tweenRotation="Board", _Force=2500, _ForceMode=0, _BounceFrames=6, _TimeDelay=2.0,
+                 _IsLeft=True, _1="Board/Marker"),
             sound("Sounds/Hazards/lever_swing"),
         ], children=[node("Marker", (0, 0.05))]),
     ])
@@ -262,7 +263,7 @@ def bouncy():
     return prop("Bouncy", [
         node("Pad", (0, -1.0), layer=HAZARD, components=[
             comp("BoxCollider", size=[3.0, 0.4], center=[0, 1.2], friction=0.6),
-            comp("Bouncy", _BounceForce=250, _ForceMode=0, _BounceFrames=5),
+            comp("Bouncy", _BounceForce=2500, _ForceMode=0, _BounceFrames=5),
             sound("Sounds/Hazards/bouncy_1"),
         ], children=[
             box_look("Top", (3.0, 0.25), RED, (0, 1.28), outline=BLACK, order=3),
@@ -278,7 +279,7 @@ def steam():
             shape("Box", STEEL_DARK, size=[1.2, 0.6], outlineColor=BLACK, outlineWidth=0.05, sortingOrder=2)]),
         node("Jet", (0, 2.6), layer=TRIGGER, components=[
             comp("BoxCollider", size=[1.1, 4.0], isTrigger=True),
-            comp("Steam", _SteamFoece=14, _ForceMode=0, _BounceFrames=5, VectorForce=[0, 1, 0]),
+            comp("Steam", _SteamFoece=60, _ForceMode=0, _BounceFrames=5, VectorForce=[0, 1, 0]),
             sound("Sounds/Hazards/steam", loop=True, play=True, volume=0.5),
         ], children=[node("Puff", (0, -2.0), components=[
             comp("ParticleSystem", playOnAwake=True, loop=True, burstCount=0, rateOverTime=45,
@@ -293,7 +294,9 @@ def conveyor(direction=1):
                for i in range(9)]
     return prop("Conveyor", [
         node("Belt", (0, 0.2), layer=HAZARD, components=[
-            comp("BoxCollider", size=[6.0, 0.4], friction=0.9),
+            # Rounded ends: what rides off the belt rolls off instead of wedging on a corner
+            # (a wedged body would be held at belt speed for ever).
+            comp("CapsuleCollider", radius=0.2, height=6.0, direction=0, friction=0.9),
             comp("Conveyor", _Dir=[direction, 0, 0], _Force=600),
             shape("RoundedBox", BLACK, size=[6.0, 0.4], radius=0.2, sortingOrder=2),
             sound("Sounds/Hazards/conveyor", loop=True, play=True, volume=0.4),
@@ -324,7 +327,7 @@ def chain_ball():
         box_look("Mast", (0.3, 5.7), WOOD_DARK, (0.9, 2.85), order=1),
         box_look("Arm", (1.2, 0.25), WOOD_DARK, (0.45, 5.6), order=1),
         node("Ball", (bx, by), layer=HAZARD, components=[
-            comp("Rigidbody", mass=6.0, angularDrag=0.5),
+            comp("Rigidbody", mass=25.0, angularDrag=0.5),
             comp("SphereCollider", radius=0.6, friction=0.4),
             comp("HingeJoint", anchor=[round(-bx, 4), round(5.5 - by, 4)]),
             comp("ChainBall"),
@@ -347,7 +350,7 @@ def brick_wall(columns=3, rows=6):
             x = (c - (columns - 1) / 2) * (w + 0.01) + shift
             y = 0.02 + h / 2 + r * (h + 0.01)
             bricks.append(node("Brick%d_%d" % (r, c), (x, y), layer=HAZARD, components=[
-                comp("Rigidbody", mass=0.6, constraints=FREEZE_ALL),
+                comp("Rigidbody", mass=2.0, constraints=FREEZE_ALL),
                 comp("BoxCollider", size=[w, h], friction=0.8),
                 comp("BrickWall"),
                 shape("Box", RED if (r + c) % 2 else "#b8362f", size=[w, h], outlineColor="#5a1f1b",
@@ -495,7 +498,7 @@ def staircase():
         x, y = x + 3.0, y - 1.2
     pts += [(x + 25, y)]
     m.ground(pts)
-    m.block(x + 25.5, y + 3.0, 1.0, 6.0)
+    m.block(x + 25.5, y + 9.0, 1.0, 18.0)  # tall enough to stop a rider flying over the stairs
     for k in (2, 5, 8):
         m.holder(8 + 3 * k + 1.5, -1.2 * (k + 1))
     m.hazard("Props/Brick Wall", x + 12, y)
@@ -616,7 +619,7 @@ def sky_drop():
     m.block(-9.5, 2.0, 1.0, 4.0)
     m.ground([(-10, 0), (8, 0), (8, -30)], color=ROCK, edge=ROCK_EDGE, depth=1)
     m.ground([(8, -30), (60, -30)], name="Floor")
-    m.block(60.5, -26, 1.0, 8.0)
+    m.block(60.5, -12, 1.0, 36.0)  # from the floor to above the tower: nothing flies past
     m.hazard("Props/Steam", 14, -30)
     m.hazard("Props/Bouncy", 22, -30)
     m.hazard("Props/Steam", 30, -30)

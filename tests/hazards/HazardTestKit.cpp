@@ -1,6 +1,8 @@
 #include "HazardTestKit.h"
 
+#include "hazards/Ground.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/EdgeCollider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -23,6 +25,15 @@ GameObject* MakeBox(World& world, const BoxSpec& spec, Transform* parent) {
 }
 
 Rigidbody* BodyOf(GameObject* object) { return object ? object->GetComponent<Rigidbody>() : nullptr; }
+
+GameObject* MakeGround(World& world, float x0, float x1, float height) {
+  GameObject* object = world.CreateGameObject("ground");
+  object->SetLayer(Layer::Ground);
+  object->transform().SetPosition(Vec3(0.0f, height, 0.0f));
+  object->AddComponent<EdgeCollider>()->SetPoints({{x0, 0.0f}, {x1, 0.0f}});
+  object->AddComponent<Ground>();
+  return object;
+}
 
 void Steps(World& world, int n) {
   for (int i = 0; i < n; ++i) world.Tick(kStep);

@@ -1,0 +1,125 @@
+#include "hazards/Bomb.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/settings/SettingsStore.h"
+#include "profile/ProfileKeys.h"
+#include "ragdoll/RunEvents.h"
+#include "ragdoll/StickManPart.h"
+
+namespace bf {
+
+namespace {
+const bool kRegistered = ComponentRegistrar<Bomb>("Bomb")
+                             .Field("_triggerForce", &Bomb::_triggerForce)
+                             .Field("_blowForce", &Bomb::_blowForce)
+                             .Field("_blowRadius", &Bomb::_blowRadius)
+                             .Field("_blowTime", &Bomb::_blowTime)
+                             .Field("_blowDelay", &Bomb::_blowDelay)
+                             .Field("_blowParticles", &Bomb::_blowParticles)
+                             .Field("_rigi", &Bomb::_rigi)
+                             .Field("_audioSource", &Bomb::_audioSource)
+                             .Field("_BombChild", &Bomb::_BombChild)
+                             .Field("_RocketChild", &Bomb::_RocketChild)
+                             .Register();
+
+constexpr float kUpwardsModifier = 0.25f;
+constexpr float kChainFuseMax = 0.2f;  // seconds: a neighbour goes off a moment later
+constexpr float kRemoveAfter = 2.0f;   // scaled seconds the smoke is left before the bomb goes
+constexpr float kDamagePerForce = 0.5f;
+
+bool Showcase() {
+  RunEvents* run = RunEvents::instance();
+  return run != nullptr && run->IsShowcase();
+}
+}  // namespace
+
+void Bomb::Start() {
+  if (!_rigi) _rigi = Ref<Rigidbody>(GetComponent<Rigidbody>());
+  if (GameObject* child = _BombChild.Get()) {
+    _Spriterenderer = Ref<Renderer>(child->GetComponent<Renderer>());
+    _collider = Ref<Collider>(child->GetComponent<Collider>());
+  }
+}
+
+void Bomb::OnCollisionEnter(const Collision& collision) {
+  if (_IsBum || glm::length(collision.relativeVelocity) < _triggerForce) return;
+  _IsBum = true;
+  if (Showcase()) RunEvents::instance()->ChangeSlowTime();
+  StartRoutine(Fuse(_blowDelay));
+}
+
+void Bomb::SetOff(float delay) {
+  _IsBum = true;
+  StartRoutine(Fuse(delay));
+}
+
+Routine Bomb::Fuse(float delay) {
+  co_await WaitSeconds(delay);
+  StartRoutine(Blow());
+}
+
+Routine Bomb::Blow() {
+  co_await WaitSeconds(_blowDelay);
+  _IsBum = true;
+  blowing_ = true;
+  ShowBlast();
+  // Single precision on purpose: the schedule of radii and forces follows from it.
+  float t = 0.0f;
+  _pos = transform().position();
+  while (t < _blowTime) {
+    const float p = Clamp01(t / _blowTime);
+    _radius = p * _blowRadius;
+    _force = _blowForce * (1.0f - p);
+    BlastStep();
+    t += Time::fixedDeltaTime();
+    co_await NextPhysicsStep();
+  }
+  blowing_ = false;
+  co_await WaitSeconds(kRemoveAfter);
+  world().Destroy(&gameObject());
+}
+
+void Bomb::ShowBlast() {
+  if (Renderer* look = _Spriterenderer.Get()) look->SetEnabled(false);
+  if (Collider* shell = _collider.Get()) shell->SetEnabled(false);
+  const bool showcase = Showcase();
+  if (ParticleSystem* fx = _blowParticles.Get()) {
+    Transform& node = fx->transform();
+    if (node.childCount() > 0) node.GetChild(0)->gameObject().SetActive(!showcase);
+    fx->Play(true);
+  }
+  for (const Ref<GameObject>& part : _RocketChild) {
+    if (GameObject* p = part.Get()) p->SetActive(false);
+  }
+  if (!showcase && Settings().GetFloat(keys::kSound, 1.0f) == 1.0f) {
+    if (AudioSource* sound = _audioSource.Get()) sound->Play();
+  }
+}
+
+void Bomb::BlastStep() {
+  const bool showcase = Showcase();
+  for (Collider* hit : Physics::OverlapSphere(transform().position(), _radius)) {
+    Rigidbody* body = hit->attachedRigidbody();
+    if (body == nullptr || body == _rigi.Get()) continue;
+    body->AddExplosionForce(_force, _pos, _radius, kUpwardsModifier, ForceMode::Impulse);
+    GameObject& owner = body->gameObject();
+    Bomb* other = owner.GetComponent<Bomb>();
+    if (other != nullptr && !other->_IsBum) {
+      other->SetOff(showcase ? 0.0f : Random::Range(0.0f, kChainFuseMax));
+    } else if (auto* part = owner.GetComponent<StickManPart>()) {
+      part->_TakeDamage(TruncToInt(_force * kDamagePerForce), {part->transform().position()}, 1.0f);
+    }
+  }
+}
+
+}  // namespace bf

@@ -1,0 +1,85 @@
+#include "hazards/Saw.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/settings/SettingsStore.h"
+#include "profile/ProfileKeys.h"
+#include "ragdoll/StickManPart.h"
+
+namespace bf {
+
+namespace {
+const bool kRegistered = ComponentRegistrar<Saw>("Saw")
+                             .Field("_force", &Saw::_force)
+                             .Field("_rotateSpeed", &Saw::_rotateSpeed)
+                             .Field("_Damage", &Saw::_Damage)
+                             .Field("_Pitch", &Saw::_Pitch)
+                             .Field("_IdleAudio", &Saw::_IdleAudio)
+                             .Field("ActiveAudio", &Saw::ActiveAudio)
+                             .Field("ActiveSoundTime", &Saw::ActiveSoundTime)
+                             .Register();
+
+constexpr float kMinLength = 0.00001f;
+constexpr int kBaseCut = 25;       // damage of the lightest touch
+constexpr float kCutBlood = 3.0f;  // a cut bleeds more than a knock
+
+bool SoundOff() { return Settings().GetFloat(keys::kSound, 1.0f) == -1.0f; }
+}  // namespace
+
+Vec3 Saw::BladeTangent(const Vec3& normal) {
+  const Vec3 d(normal.y, -normal.x, 0.0f);
+  const float length = glm::length(d);
+  return length > kMinLength ? d / length : Vec3(0.0f);
+}
+
+void Saw::Start() { _audioSource = Ref<AudioSource>(GetComponent<AudioSource>()); }
+
+void Saw::Update() {
+  transform().Rotate(Vec3(0.0f, 0.0f, _rotateSpeed * Time::deltaTime()));
+  // The cutting sound holds off the other clip starts until it has played.
+  if (time > 0.0f) time -= Time::deltaTime();
+  if (SoundOff()) return;
+  if (AudioSource* audio = _audioSource.Get()) {
+    const float pitch = Time::timeScale() * _Pitch;
+    if (audio->pitch != pitch) audio->pitch = pitch;
+  }
+}
+
+void Saw::OnCollisionEnter(const Collision& collision) {
+  Cut(collision);
+  PlayClip(ActiveAudio);
+}
+
+void Saw::OnCollisionStay(const Collision& collision) {
+  if (Time::timeScale() > 0.0f) Cut(collision);
+}
+
+void Saw::OnCollisionExit(const Collision&) { PlayClip(_IdleAudio); }
+
+void Saw::Cut(const Collision& collision) {
+  if (collision.contactCount() == 0) return;
+  const ContactPoint& contact = collision.GetContact(0);
+  if (Rigidbody* body = collision.rigidbody) {
+    const Vec3 d = BladeTangent(contact.normal);
+    body->AddForce(d * (_rotateSpeed >= 0.0f ? _force : -_force), ForceMode::Force);
+    body->AddTorque(Vec3(0.0f, 0.0f, _rotateSpeed <= 0.0f ? _force : -_force), ForceMode::Force);
+  }
+  if (auto* part = collision.gameObject->GetComponent<StickManPart>()) {
+    const float cut = glm::length(collision.relativeVelocity) * _Damage + static_cast<float>(kBaseCut);
+    part->_TakeDamage(TruncToInt(cut), {contact.point}, kCutBlood);
+  }
+}
+
+void Saw::PlayClip(const AudioClip& clip) {
+  if (SoundOff() || time > 0.0f) return;
+  AudioSource* audio = _audioSource.Get();
+  if (audio == nullptr) return;
+  audio->clip = clip;
+  audio->Play();
+  if (&clip == &ActiveAudio) time = ActiveSoundTime;
+}
+
+}  // namespace bf

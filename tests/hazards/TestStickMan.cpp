@@ -1,0 +1,29 @@
+#include "TestStickMan.h"
+
+#include "platform/physics/PhysicsLayers.h"
+#include "ragdoll/StickMan.h"
+#include "ragdoll/StickManPart.h"
+
+namespace bf::test {
+
+std::unique_ptr<OnePartStickMan> MakeStickMan(World& world, const Vec3& position, Kind kind, Vec2 size) {
+  auto out = std::make_unique<OnePartStickMan>();
+  GameObject* root = world.CreateGameObject("StickMan");
+  BoxSpec spec;
+  spec.name = "spine1";
+  spec.position = position;
+  spec.size = size;
+  spec.kind = kind;
+  spec.layer = Layer::StickMan;
+  out->object = MakeBox(world, spec, &root->transform());
+  out->part = out->object->AddComponent<StickManPart>();
+  out->stickMan = root->AddComponent<StickMan>();
+  out->stickMan->MinDmg = 0;
+  out->stickMan->_TargetFollowCam = Ref<Transform>(&out->object->transform());
+  out->part->Init(*out->stickMan);
+  OnePartStickMan* raw = out.get();
+  out->part->_Hit.Add(*root, [raw](StickManPart&, int damage) { raw->hits.push_back(damage); });
+  return out;
+}
+
+}  // namespace bf::test

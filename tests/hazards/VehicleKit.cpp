@@ -1,0 +1,28 @@
+#include "VehicleKit.h"
+
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/Rigidbody.h"
+#include "vehicle/Vehicle.h"
+#include "vehicle/VehiclePart.h"
+
+namespace bf::test {
+
+OnePartVehicle MakeVehicle(World& world, const Vec3& position) {
+  OnePartVehicle out;
+  GameObject* root = world.CreateGameObject("Vehicle");
+  BoxSpec spec;
+  spec.name = "chassis";
+  spec.position = position;
+  spec.size = Vec2(1.0f, 0.5f);
+  spec.layer = Layer::Vehicle;
+  GameObject* chassis = MakeBox(world, spec, &root->transform());
+  out.part = chassis->AddComponent<VehiclePart>();
+  out.pushBody = BodyOf(chassis);
+  out.vehicle = root->AddComponent<Vehicle>();
+  out.vehicle->_pushBody = Ref<Rigidbody>(out.pushBody);
+  out.vehicle->_MoveForce = Vec2(300.0f, 0.0f);
+  world.Tick(kStep);  // first frame: the vehicle gathers its parts
+  return out;
+}
+
+}  // namespace bf::test
