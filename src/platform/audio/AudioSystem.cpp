@@ -55,14 +55,14 @@ int AudioSystem::Start(AudioSource& source, const AudioClip& clip, float volumeS
   return voices_.back().id;
 }
 
-AudioSystem::Voice* AudioSystem::Find(int voice) {
-  auto it = std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
-  return it == voices_.end() ? nullptr : &*it;
+template <class Voices>
+static auto FindVoice(Voices& voices, int voice) {
+  auto it = std::find_if(voices.begin(), voices.end(), [voice](const auto& v) { return v.id == voice; });
+  return it == voices.end() ? nullptr : &*it;
 }
 
-const AudioSystem::Voice* AudioSystem::Find(int voice) const {
-  return const_cast<AudioSystem*>(this)->Find(voice);
-}
+AudioSystem::Voice* AudioSystem::Find(int voice) { return FindVoice(voices_, voice); }
+const AudioSystem::Voice* AudioSystem::Find(int voice) const { return FindVoice(voices_, voice); }
 
 void AudioSystem::Release(Voice& voice) {
   if (voice.handle != 0) backend_->Stop(voice.handle);

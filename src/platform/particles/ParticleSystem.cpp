@@ -48,6 +48,12 @@ void ParticleSystem::OnEnable() {
   if (playOnAwake) Play(false);
 }
 
+void ParticleSystem::OnDisable() {
+  playing_ = false;
+  emitting_ = false;
+  alive_ = 0;
+}
+
 template <class Fn>
 static void ForSelfAndChildren(ParticleSystem& self, bool withChildren, Fn&& fn) {
   if (!withChildren) {

@@ -73,6 +73,9 @@ class ParticleSystem : public Renderer {
 
   void Awake() override;
   void OnEnable() override;
+  // Switching a system off (or its object) stops it and drops its particles,
+  // so hiding an effects node for a moment wipes what was flying.
+  void OnDisable() override;
   void Update() override;
   // Advances the particles and the emission by `seconds` of game time.
   void Simulate(float seconds);

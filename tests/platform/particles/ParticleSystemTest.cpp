@@ -153,6 +153,22 @@ TEST_F(Particles, ChildrenPlayAndStopWithTheParentUnlessTold) {
   EXPECT_EQ(child->particleCount(), 0);
 }
 
+TEST_F(Particles, HidingTheObjectWipesItsParticlesAndShowingItReplaysOnAwake) {
+  ParticleSystem* fx = Make(R"("burstCount": 0, "playOnAwake": false, "startLifetime": 5)",
+                            R"([ { "name": "flash", "components": [ { "type": "ParticleSystem",
+                                     "burstCount": 4, "startLifetime": 5 } ] } ])");
+  auto* flash = fx->transform().Find("flash")->gameObject().GetComponent<ParticleSystem>();
+  fx->Emit(6);
+  ASSERT_EQ(flash->particleCount(), 4);
+  fx->gameObject().SetActive(false);
+  EXPECT_EQ(fx->particleCount(), 0);
+  EXPECT_EQ(flash->particleCount(), 0);
+  EXPECT_FALSE(flash->isPlaying());
+  fx->gameObject().SetActive(true);
+  EXPECT_EQ(fx->particleCount(), 0);
+  EXPECT_EQ(flash->particleCount(), 4);  // play on awake bursts again
+}
+
 TEST_F(Particles, RateAndLoopKeepEmittingUntilStopped) {
   ParticleSystem* stream = Make(R"("burstCount": 0, "rateOverTime": 100, "duration": 0.5, "startLifetime": 10,
                                    "maxParticles": 500)");
