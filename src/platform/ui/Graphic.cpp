@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include <limits>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
@@ -23,14 +25,23 @@ Color Graphic::DrawnColor() const {
   return c;
 }
 
-bool Graphic::InsideClip() const {
-  const Vec3 centre = transform().TransformPoint(Vec3(RectOf(gameObject()).center(), 0.0f));
+std::optional<Rect> Graphic::LocalClip() const {
+  std::optional<Rect> clip;
   for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
     const auto* view = t->gameObject().GetComponent<ScrollView>();
     if (view == nullptr || !view->enabled() || !view->clip_) continue;
-    if (!view->ViewRect().Contains(Vec2(t->InverseTransformPoint(centre)))) return false;
+    const Rect v = view->ViewRect();
+    Vec2 lo(std::numeric_limits<float>::max());
+    Vec2 hi(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner : {v.min, Vec2(v.max().x, v.min.y), v.max(), Vec2(v.min.x, v.max().y)}) {
+      const Vec2 p(transform().InverseTransformPoint(t->TransformPoint(Vec3(corner, 0.0f))));
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    const Rect box{lo, hi - lo};
+    clip = clip ? Intersection(*clip, box) : box;
   }
-  return true;
+  return clip;
 }
 
 int Graphic::DrawOrder() const {

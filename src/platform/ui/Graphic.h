@@ -3,8 +3,11 @@
 // and whether the widget catches taps. Widgets draw in their node's
 // rectangle, after their parents and earlier siblings (so on top of them),
 // on the UI layer's camera; the canvas's sorting order comes first.
+#include <optional>
+
 #include "platform/core/Math.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
 
 namespace bf {
 
@@ -23,8 +26,9 @@ class Graphic : public Renderer {
   bool raycastTarget_ = true;
 
  protected:
-  // False when a clipping scroll view above it leaves its centre outside.
-  bool InsideClip() const;
+  // The part of this widget's local space that clipping scroll views above
+  // it let show (their views, as boxes in this space); none when unclipped.
+  std::optional<Rect> LocalClip() const;
   // The draw list's sorting order: the canvas's plus the widget's own.
   int DrawOrder() const;
 };

@@ -49,7 +49,9 @@ Vec2 Label::BlockCentre() const {
 }
 
 void Label::Draw(DrawList& list) const {
-  if (text_.empty() || !InsideClip()) return;
+  if (text_.empty()) return;
+  // Text is not cut: a label shows while its centre is inside any clipping view.
+  if (const auto clip = LocalClip(); clip && !clip->Contains(RectOf(gameObject()).center())) return;
   TextDesc t;
   t.text = text_;
   t.fontSize = fontSize_;

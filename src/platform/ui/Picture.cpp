@@ -21,7 +21,6 @@ const bool kRegistered = ComponentRegistrar<Picture>("Picture")
                              .Method("SetNativeSize", &Picture::SetNativeSize)
                              .Register();
 
-bool IsBar(PictureFillMethod m) { return m == PictureFillMethod::Horizontal || m == PictureFillMethod::Vertical; }
 }  // namespace
 
 const std::vector<const char*>& EnumNames<PictureFillMethod>::Names() {
@@ -46,59 +45,65 @@ std::vector<Vec2> Picture::Fan() const {
 }
 
 void Picture::Draw(DrawList& list) const {
-  if (!InsideClip()) return;
   const Rect r = RectOf(gameObject());
-  if (r.size.x <= 0.0f || r.size.y <= 0.0f) return;
-  if (const Texture* texture = sprite_.texture(world())) {
-    DrawSprite(list, *texture);
+  if (r.empty()) return;
+  const std::optional<Rect> clip = LocalClip();
+  const Texture* texture = sprite_.texture(world());
+  const glm::mat4& model = transform().localToWorldMatrix();
+  const Color color = DrawnColor();
+  if (fillMethod_ == PictureFillMethod::Radial360 && fillAmount_ < 1.0f) {
+    if (texture != nullptr) {
+      // The back-end sweeps textures clockwise from the top, whatever origin is
+      // asked, and cannot cut them: such a pie shows while its centre is in view.
+      if (clip && !clip->Contains(r.center())) return;
+      QuadDesc q;
+      q.texture = texture;
+      q.color = color;
+      q.size = r.size;
+      q.fill = FillMethod::Radial;
+      q.fillAmount = fillAmount_;
+      list.AddQuad(glm::translate(model, Vec3(r.center(), 0.0f)), q, DrawOrder());
+      return;
+    }
+    std::vector<Vec2> fan = Fan();
+    if (clip) fan = ClipToRect(fan, *clip);
+    if (fan.size() < 3) return;
+    ShapeDesc shape;
+    shape.kind = ShapeKind::Polygon;
+    shape.color = color;
+    shape.points = fan;
+    list.AddShape(model, shape, DrawOrder());
     return;
   }
-  const glm::mat4& world = transform().localToWorldMatrix();
-  ShapeDesc shape;
-  shape.color = DrawnColor();
-  const bool whole = fillMethod_ == PictureFillMethod::None || fillAmount_ >= 1.0f;
-  if (whole || IsBar(fillMethod_)) {
-    // A bar is the box of its shown part.
-    const std::vector<Vec2> fan = whole ? FillFan(r, PictureFillMethod::None, 1.0f, 0, true) : Fan();
-    if (fan.empty()) return;
-    const Vec2 lo = fan[0];
-    const Vec2 hi = fan[2];
-    shape.kind = whole && cornerRadius_ > 0.0f ? ShapeKind::RoundedBox : ShapeKind::Box;
-    shape.size = hi - lo;
-    shape.radius = cornerRadius_;
-    list.AddShape(glm::translate(world, Vec3((lo + hi) * 0.5f, 0.0f)), shape, DrawOrder());
-    return;
+  // Whole, or a bar: the box of the shown part, cut to the view.
+  Rect shown = r;
+  if (fillMethod_ == PictureFillMethod::Horizontal || fillMethod_ == PictureFillMethod::Vertical) {
+    const std::vector<Vec2> bar = Fan();
+    if (bar.empty()) return;
+    shown = {bar[0], bar[2] - bar[0]};
   }
-  const std::vector<Vec2> fan = Fan();
-  if (fan.size() < 3) return;
-  shape.kind = ShapeKind::Polygon;
-  shape.points = fan;
-  list.AddShape(world, shape, DrawOrder());
-}
-
-void Picture::DrawSprite(DrawList& list, const Texture& texture) const {
-  const Rect r = RectOf(gameObject());
-  QuadDesc q;
-  q.texture = &texture;
-  q.color = DrawnColor();
-  Vec2 lo = r.min;
-  Vec2 hi = r.max();
-  if (IsBar(fillMethod_) && fillAmount_ < 1.0f) {
-    // A bar shows a cut of the picture: shrink the quad and its texture area alike.
-    const std::vector<Vec2> fan = Fan();
-    if (fan.empty()) return;
-    lo = fan[0];
-    hi = fan[2];
-    const Vec2 u0 = (lo - r.min) / r.size;
-    const Vec2 u1 = (hi - r.min) / r.size;
+  if (clip) shown = Intersection(shown, *clip);
+  if (shown.empty()) return;
+  const glm::mat4 at = glm::translate(model, Vec3(shown.center(), 0.0f));
+  if (texture != nullptr) {
+    QuadDesc q;
+    q.texture = texture;
+    q.color = color;
+    q.size = shown.size;
+    // The same cut of the picture: its texture area shrinks with the box.
+    const Vec2 u0 = (shown.min - r.min) / r.size;
+    const Vec2 u1 = (shown.max() - r.min) / r.size;
     q.uvRect = Vec4(u0.x, u0.y, u1.x, u1.y);
-  } else if (fillMethod_ == PictureFillMethod::Radial360) {
-    // The back-end sweeps clockwise from the top, whatever origin is asked.
-    q.fill = FillMethod::Radial;
-    q.fillAmount = fillAmount_;
+    list.AddQuad(at, q, DrawOrder());
+    return;
   }
-  q.size = hi - lo;
-  list.AddQuad(glm::translate(transform().localToWorldMatrix(), Vec3((lo + hi) * 0.5f, 0.0f)), q, DrawOrder());
+  ShapeDesc shape;
+  shape.color = color;
+  shape.size = shown.size;
+  const bool cut = shown.size != r.size;
+  shape.kind = cornerRadius_ > 0.0f && !cut ? ShapeKind::RoundedBox : ShapeKind::Box;
+  shape.radius = cornerRadius_;
+  list.AddShape(at, shape, DrawOrder());
 }
 
 }  // namespace bf

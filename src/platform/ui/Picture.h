@@ -31,11 +31,8 @@ class Picture : public Graphic {
   float fillAmount_ = 1.0f;
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
-  // Rounds the corners of a flat, unfilled block; 0 keeps them square. Canvas units.
+  // Rounds the corners of a flat block shown whole; 0 keeps them square. Canvas units.
   float cornerRadius_ = 0.0f;
-
- private:
-  void DrawSprite(DrawList& list, const Texture& texture) const;
 };
 
 template <>

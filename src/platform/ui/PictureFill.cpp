@@ -65,4 +65,31 @@ std::vector<Vec2> FillFan(const Rect& rect, PictureFillMethod method, float amou
   return {};
 }
 
+std::vector<Vec2> ClipToRect(const std::vector<Vec2>& polygon, const Rect& rect) {
+  // One half-plane per side of the rectangle, each keeping what lies inside it.
+  struct Side {
+    int axis;
+    float bound;
+    bool keepAbove;
+  };
+  const Side sides[] = {{0, rect.min.x, true}, {0, rect.max().x, false}, {1, rect.min.y, true}, {1, rect.max().y, false}};
+  std::vector<Vec2> out = polygon;
+  for (const Side& side : sides) {
+    const auto inside = [&](const Vec2& p) { return side.keepAbove ? p[side.axis] >= side.bound : p[side.axis] <= side.bound; };
+    std::vector<Vec2> in;
+    in.swap(out);
+    for (std::size_t i = 0; i < in.size(); ++i) {
+      const Vec2& a = in[i];
+      const Vec2& b = in[(i + 1) % in.size()];
+      if (inside(a)) out.push_back(a);
+      if (inside(a) != inside(b)) {
+        const float t = (side.bound - a[side.axis]) / (b[side.axis] - a[side.axis]);
+        out.push_back(a + (b - a) * t);
+      }
+    }
+  }
+  if (out.size() < 3) out.clear();
+  return out;
+}
+
 }  // namespace bf

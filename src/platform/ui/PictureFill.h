@@ -16,4 +16,7 @@ enum class PictureFillMethod { None, Horizontal, Vertical, Radial360 };
 // 3 = left, turning clockwise or not from there. amount is clamped to 0..1.
 std::vector<Vec2> FillFan(const Rect& rect, PictureFillMethod method, float amount, int origin, bool clockwise);
 
+// The part of a polygon inside a rectangle (none when nothing is).
+std::vector<Vec2> ClipToRect(const std::vector<Vec2>& polygon, const Rect& rect);
+
 }  // namespace bf

@@ -30,7 +30,15 @@ struct Rect {
   Vec2 max() const { return min + size; }
   Vec2 center() const { return min + size * 0.5f; }
   bool Contains(const Vec2& p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+  bool empty() const { return size.x <= 0.0f || size.y <= 0.0f; }
 };
+
+// The overlap of two rectangles (empty when they do not overlap).
+inline Rect Intersection(const Rect& a, const Rect& b) {
+  const Vec2 lo = glm::max(a.min, b.min);
+  const Vec2 hi = glm::min(a.max(), b.max());
+  return {lo, glm::max(hi - lo, Vec2(0.0f))};
+}
 
 class RectTransform : public Component {
  public:

@@ -71,6 +71,29 @@ TEST(PictureFill, BarsGrowFromTheirOriginAndPiesTurnTheAskedWay) {
   }
 }
 
+TEST(PictureFill, ClippingKeepsTheOverlap) {
+  const std::vector<Vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  struct Case {
+    Rect clip;
+    float area;
+  };
+  const Case cases[] = {
+      {{Vec2(-5, -5), Vec2(30, 30)}, 100.0f},  // all inside
+      {{Vec2(5, -5), Vec2(30, 30)}, 50.0f},    // the right half
+      {{Vec2(2, 2), Vec2(3, 4)}, 12.0f},       // a window inside
+      {{Vec2(20, 0), Vec2(5, 5)}, 0.0f},       // apart
+  };
+  for (const Case& c : cases) {
+    const auto clipped = ClipToRect(square, c.clip);
+    EXPECT_NEAR(FanArea(clipped), c.area, 1e-3f);
+    for (const Vec2 p : clipped) EXPECT_TRUE(c.clip.Contains(p)) << p.x << "," << p.y;
+  }
+  // A pie of the square cut by the lower half keeps what lies below the middle.
+  const Rect box{Vec2(-50, -50), Vec2(100, 100)};
+  const auto halfPie = ClipToRect(FillFan(box, PictureFillMethod::Radial360, 0.5f, 2, true), Rect{Vec2(-50, -50), Vec2(100, 50)});
+  EXPECT_NEAR(FanArea(halfPie), 2500.0f, 1e-2f);
+}
+
 class Widgets : public ::testing::Test {
  protected:
   void SetUp() override {

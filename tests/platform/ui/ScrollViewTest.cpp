@@ -4,6 +4,9 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Grid.h"
@@ -136,6 +139,25 @@ TEST_F(Scrolling, ItemsScrolledOutOfTheViewAreNotHit) {
   // Item 6's centre is at 6 * 120 - 250 = 470 in the view, outside it (it ends at 300).
   EXPECT_FALSE(UI::PointerOverControl(Vec2(640 + 470, 360)));
   EXPECT_TRUE(UI::PointerOverControl(Vec2(640 + 230, 360)));  // item 4, inside
+}
+
+TEST_F(Scrolling, ItemsDrawCutToTheView) {
+  GameObject* cam = world.CreateGameObject("UICamera");
+  cam->transform().SetPosition(Vec3(0, 0, -10));
+  auto* camera = cam->AddComponent<Camera>();
+  camera->cullingMask = 1 << 5;
+  row->GetComponent<CenterOnChild>()->SetEnabled(false);
+  view->ResetPosition();
+  view->BeginDrag();
+  view->Drag(Vec2(-20, 0));  // item 0 spans -320..-220 in the view, item 5 280..380
+  view->EndDrag();
+  world.Tick(0.016f);
+  RenderSystem render(world);
+  DrawList list;
+  render.Collect(*camera, list);
+  std::vector<float> widths;
+  for (const DrawCommand& c : list.commands()) widths.push_back(c.size.x);
+  EXPECT_EQ(widths, (std::vector<float>{80, 100, 100, 100, 100, 20}));
 }
 
 }  // namespace
