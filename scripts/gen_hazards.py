@@ -469,8 +469,9 @@ class MapBuilder:
 
 
 def start(m, until=8.0):
-    """The flat start every vehicle waits on, with a back wall."""
-    m.block(-9.5, 2.0, 1.0, 4.0)
+    """The flat start every vehicle waits on, with a back wall tall enough to
+    catch a rider a blast throws backwards."""
+    m.block(-9.5, 8.0, 1.0, 16.0)
     return [(-10.0, 0.0), (until, 0.0)]
 
 
@@ -587,7 +588,7 @@ def bomb_field():
         pts += [(x + 3, 0.8 if i % 2 else 0.5), (x + 6, 0.0)]
     pts += [(72, 0)]
     m.ground(pts)
-    m.block(72.5, 4, 1.0, 8.0)
+    m.block(72.5, 8, 1.0, 16.0)
     for x in (16, 22, 28, 34, 46, 52):  # in the dips between the bumps
         m.hazard("Props/Bomb", x, 0.0)
     m.hazard("Props/Firework Rocket", 64, 0.0)
@@ -616,7 +617,7 @@ def saw_mill():
 
 def sky_drop():
     m = MapBuilder(10, "Sky Drop")
-    m.block(-9.5, 2.0, 1.0, 4.0)
+    m.block(-9.5, 8.0, 1.0, 16.0)
     m.ground([(-10, 0), (8, 0), (8, -30)], color=ROCK, edge=ROCK_EDGE, depth=1)
     m.ground([(8, -30), (60, -30)], name="Floor")
     m.block(60.5, -12, 1.0, 36.0)  # from the floor to above the tower: nothing flies past
