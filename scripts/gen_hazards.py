@@ -214,7 +214,6 @@ def arrow_trap():
         comp("BoxCollider", size=[3.0, 3.5], center=[0, 1.75], isTrigger=True),
         comp("ArrowShotZone", _ArrowTemplate="Hazards/Arrow", _ArrowAngle=90, _TargetZone="Zone",
              Zone=[2.6, 0.4, 0], _TimeDelayShot=0.08, _ArrowCount=6),
-        sound("Sounds/Hazards/arrow_shot_1"),
     ], children=[
         node("Zone", (0, 4.6)),
         box_look("Beam", (3.4, 0.35), WOOD_DARK, (0, 4.9), outline=BLACK, order=2),
@@ -253,7 +252,6 @@ def lever():
             comp("TweenRotation", enabled=False, **{"from": [0, 0, 0], "to": [0, 0, 30]}, duration=0.2),
             comp("Lever", tweenRotation="Board", _Force=2500, _ForceMode=0, _BounceFrames=6, _TimeDelay=2.0,
                  _IsLeft=True, _1="Board/Marker"),
-            sound("Sounds/Hazards/lever_swing"),
         ], children=[node("Marker", (0, 0.05))]),
     ])
 
@@ -264,7 +262,6 @@ def bouncy():
         node("Pad", (0, -1.0), layer=HAZARD, components=[
             comp("BoxCollider", size=[3.0, 0.4], center=[0, 1.2], friction=0.6),
             comp("Bouncy", _BounceForce=2500, _ForceMode=0, _BounceFrames=5),
-            sound("Sounds/Hazards/bouncy_1"),
         ], children=[
             box_look("Top", (3.0, 0.25), RED, (0, 1.28), outline=BLACK, order=3),
             box_look("Spring", (2.4, 0.35), STEEL, (0, 1.1), order=2),
@@ -309,11 +306,29 @@ def speed_booster():
         node("Pad", (0, 0.6), layer=TRIGGER, components=[
             comp("BoxCollider", size=[3.0, 1.2], isTrigger=True),
             comp("SpeedBost", _force=1500),
-            sound("Sounds/Hazards/speed_boost"),
         ], children=[
             box_look("Strip", (3.0, 0.1), BOOST, (0, -0.55), order=2),
         ] + [node("Chevron%d" % i, (-0.9 + 0.9 * i, 0), components=[
             shape("Line", BOOST, points=[[-0.2, 0.35], [0.2, 0], [-0.2, -0.35]], lineWidth=0.12, sortingOrder=3)])
+            for i in range(3)]),
+    ])
+
+
+def moving_booster():
+    """A speed booster that travels a path of three points: its tween runs to the
+    next point and, when it ends, calls LoopMove for the one after."""
+    path = [(0.0, 0.6), (8.0, 0.6), (8.0, 2.5)]
+    return prop("Moving Booster", [
+        node("Point%d" % i, p) for i, p in enumerate(path)] + [
+        node("Pad", path[0], layer=TRIGGER, components=[
+            comp("BoxCollider", size=[3.0, 1.2], isTrigger=True),
+            comp("SpeedBost", _force=1500, transforms=["Point0", "Point1", "Point2"], _TransMove="Pad"),
+            comp("TweenPosition", **{"from": [path[0][0], path[0][1], 0], "to": [path[1][0], path[1][1], 0]},
+                 duration=2.0, easing="EaseInOut",
+                 onFinished=[{"target": "Pad", "type": "SpeedBost", "method": "LoopMove"}]),
+        ], children=[
+            node("Chevron%d" % i, (-0.9 + 0.9 * i, 0), components=[
+                shape("Line", BOOST, points=[[-0.2, 0.35], [0.2, 0], [-0.2, -0.35]], lineWidth=0.12, sortingOrder=3)])
             for i in range(3)]),
     ])
 
@@ -332,7 +347,6 @@ def chain_ball():
             comp("HingeJoint", anchor=[round(-bx, 4), round(5.5 - by, 4)]),
             comp("ChainBall"),
             shape("Circle", BLACK, radius=0.6, outlineColor=STEEL_DARK, outlineWidth=0.06, sortingOrder=3),
-            sound("Sounds/Hazards/chain", volume=0.6),
         ], children=[node("Chain", components=[
             shape("Line", STEEL, points=[[0, 0], [round(-bx, 4), round(5.5 - by, 4)]], lineWidth=0.06,
                   sortingOrder=2)])]),
@@ -356,7 +370,7 @@ def brick_wall(columns=3, rows=6):
                 shape("Box", RED if (r + c) % 2 else "#b8362f", size=[w, h], outlineColor="#5a1f1b",
                       outlineWidth=0.04, sortingOrder=2),
             ]))
-    return prop("Brick Wall", bricks, components=[sound("Sounds/Hazards/brick_1")])
+    return prop("Brick Wall", bricks)
 
 
 def piston():
@@ -369,7 +383,6 @@ def piston():
             comp("TweenPosition", **{"from": [0, 0.55, 0], "to": [0, 2.6, 0]}, duration=0.5, delay=0.8,
                  style="PingPong", easing="EaseIn"),
             shape("Box", STEEL, size=[2.2, 0.5], outlineColor=BLACK, outlineWidth=0.05, sortingOrder=3),
-            sound("Sounds/Hazards/piston", volume=0.6),
         ], children=[box_look("Rod", (0.4, 2.0), STEEL_DARK, (0, -1.2), order=2)]),
     ])
 
@@ -390,7 +403,7 @@ PROPS = {
     "Piston": piston,
 }
 
-PIECES = {"Arrow": arrow, "Crate": crate, "Barrel": barrel, "FallingBomb": lambda: bomb_body("FallingBomb", False, "")}
+PIECES = {"Arrow": arrow, "Crate": crate, "Barrel": barrel, "Moving Booster": moving_booster, "FallingBomb": lambda: bomb_body("FallingBomb", False, "")}
 
 
 # --- Maps --------------------------------------------------------------------
@@ -577,6 +590,7 @@ def wall_run():
     m.holder(52, 0)
     m.holder(68, 0)
     m.hazard("Props/Brick Wall", 86, 0)
+    m.hazard("Hazards/Moving Booster", 44, 0)
     return m.build((50, 4), 28, (50, 4), (150, 50))
 
 

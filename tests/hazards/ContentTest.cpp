@@ -153,5 +153,27 @@ TEST_F(ContentFixture, EveryPropOfTheCatalogueIsAWorkingTemplate) {
   EXPECT_TRUE(counter->lines.empty()) << counter->lines.front();
 }
 
+TEST_F(ContentFixture, TheMovingBoosterWalksItsPathOverAndOver) {
+  GameObject* copy = world.Instantiate(TemplateRef(world.resources().LoadTemplate("Hazards/Moving Booster")));
+  ASSERT_NE(copy, nullptr);
+  Transform* pad = copy->transform().Find("Pad");
+  ASSERT_NE(pad, nullptr);
+  float farthest = 0.0f, highest = 0.0f;
+  int jumpsBack = 0;
+  float lastX = pad->localPosition().x;
+  for (int i = 0; i < 60 * 12; ++i) {
+    world.Tick(test::kStep);
+    const Vec3 p = pad->localPosition();
+    farthest = std::max(farthest, p.x);
+    highest = std::max(highest, p.y);
+    if (p.x < lastX - 4.0f) ++jumpsBack;
+    lastX = p.x;
+  }
+  EXPECT_NEAR(farthest, 8.0f, 1e-3f);
+  EXPECT_NEAR(highest, 2.5f, 1e-3f) << "it reached the last point";
+  EXPECT_GE(jumpsBack, 1) << "then back to the first and on again";
+  EXPECT_TRUE(counter->lines.empty()) << counter->lines.front();
+}
+
 }  // namespace
 }  // namespace bf
