@@ -19,6 +19,16 @@ const bool kRegistered = ComponentRegistrar<ParticleElement>("ParticleElement")
                              .Register();
 }  // namespace
 
+ParticleElement::Authored ParticleElement::Capture(ParticleSystem& system) {
+  // Effects fire only on Emit; a system that already started on waking is silenced.
+  system.playOnAwake = false;
+  if (system.isPlaying()) {
+    system.Stop(false);
+    system.Clear(false);
+  }
+  return {&system, system.startLifetime, system.startSpeed, system.startSize, system.burstCount};
+}
+
 void ParticleElement::Awake() {
   _transform = &transform();
   ParticleSystem* system = GetComponent<ParticleSystem>();
@@ -27,23 +37,29 @@ void ParticleElement::Awake() {
     log::Warn("particle effect {} has no particle system; it will emit nothing", name());
     return;
   }
-  // Effects fire only on Emit; one that already started on waking is silenced.
-  system->playOnAwake = false;
-  if (system->isPlaying()) {
-    system->Stop(false);
-    system->Clear(false);
+  own_ = Capture(*system);
+  _origLifeTime = own_.lifeTime.Mid();
+  _origSpeed = own_.speed.Mid();
+  _origSize = own_.size.Mid();
+  layers_.clear();
+  for (ParticleSystem* layer : gameObject().GetComponentsInChildren<ParticleSystem>()) {
+    if (layer != system && layer->GetComponentInParent<ParticleElement>() == this) layers_.push_back(Capture(*layer));
   }
-  lifeTimeRange_ = system->startLifetime;
-  speedRange_ = system->startSpeed;
-  sizeRange_ = system->startSize;
-  _origLifeTime = lifeTimeRange_.Mid();
-  _origSpeed = speedRange_.Mid();
-  _origSize = sizeRange_.Mid();
+}
+
+void ParticleElement::Fire(const Authored& authored, float lifeScale, float speedScale, float sizeScale, int count) {
+  ParticleSystem* system = authored.system.Get();
+  if (system == nullptr) return;
+  system->startLifetime = authored.lifeTime.Scaled(lifeScale);
+  system->startSpeed = authored.speed.Scaled(speedScale);
+  system->startSize = authored.size.Scaled(sizeScale);
+  system->Emit(count);
 }
 
 void ParticleElement::Emit(const Vec3& position, float angle, float strength) {
-  ParticleSystem* system = _particle.Get();
-  if (system == nullptr) return;
+  // A hidden effect (blood switched off) fires nothing: its particles would
+  // wait, frozen, and all appear at once when it is shown again.
+  if (!_particle || !gameObject().activeInHierarchy()) return;
   Transform& node = transform();
   node.SetPosition(position);
   const Vec3 euler = node.eulerAngles();
@@ -55,10 +71,14 @@ void ParticleElement::Emit(const Vec3& position, float angle, float strength) {
   _count = _emissionCount;
   // A strength that is not a number (a degenerate contact) fires nothing rather than garbage.
   strength = std::isnan(strength) ? 0.0f : Clamp(strength, 0.0f, _maxStrength);
+  float countScale = 1.0f;
   float lifeScale = 1.0f;
   float speedScale = 1.0f;
   float sizeScale = 1.0f;
-  if (_affectCount) _count = RoundHalfEven(static_cast<double>(strength) * _emissionCount);
+  if (_affectCount) {
+    countScale = strength;
+    _count = RoundHalfEven(static_cast<double>(strength) * _emissionCount);
+  }
   if (_affectLifeTime) lifeScale = strength;
   if (_affectSpeed) speedScale = strength;
   if (_affectSize) sizeScale = strength;
@@ -66,10 +86,10 @@ void ParticleElement::Emit(const Vec3& position, float angle, float strength) {
   _speed *= speedScale;
   _size *= sizeScale;
 
-  system->startLifetime = lifeTimeRange_.Scaled(lifeScale);
-  system->startSpeed = speedRange_.Scaled(speedScale);
-  system->startSize = sizeRange_.Scaled(sizeScale);
-  system->Emit(_count);
+  Fire(own_, lifeScale, speedScale, sizeScale, _count);
+  for (const Authored& layer : layers_) {
+    Fire(layer, lifeScale, speedScale, sizeScale, RoundHalfEven(static_cast<double>(countScale) * layer.count));
+  }
 }
 
 void ParticleElement::StopEffect() {

@@ -2,6 +2,13 @@
 // One named effect of the particle registry, fired as a single burst at a
 // point. Strength scales the burst (count, lifetime, speed, size) and is
 // clamped to [0, _maxStrength], so a wild hit never floods the screen.
+//
+// Particle systems below the effect's node (and not under an effect of their
+// own) are layers of the same look, such as the mist around blood drops: they
+// fire with every burst, their own start values scaled by the same strength,
+// and `burstCount` of them at strength 1.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/particles/ParticleSettings.h"
 
@@ -33,14 +40,25 @@ class ParticleElement : public Component {
   int EmissionCount() const { return _emissionCount; }
 
   void Awake() override;
-  // Moves the effect to `position`, turns it to `angle` degrees about z and emits one burst.
+  // Moves the effect to `position`, turns it to `angle` degrees about z and emits one
+  // burst; nothing while the effect is hidden.
   void Emit(const Vec3& position, float angle, float strength);
   void StopEffect();
 
  private:
-  FloatRange lifeTimeRange_;
-  FloatRange speedRange_;
-  FloatRange sizeRange_;
+  // A system's authored start values, kept so every burst scales from them.
+  struct Authored {
+    Ref<ParticleSystem> system;
+    FloatRange lifeTime;
+    FloatRange speed;
+    FloatRange size;
+    int count = 0;  // layers only: particles per burst at strength 1
+  };
+  static Authored Capture(ParticleSystem& system);
+  static void Fire(const Authored& authored, float lifeScale, float speedScale, float sizeScale, int count);
+
+  Authored own_;
+  std::vector<Authored> layers_;
 };
 
 }  // namespace bf

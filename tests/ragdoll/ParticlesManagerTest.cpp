@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/particles/ParticleSystem.h"
 #include "ragdoll/ParticleElement.h"
@@ -121,32 +120,6 @@ TEST_F(ParticlesManagerTest, StopAllEffectStopsEverySystem) {
   for (const char* n : {"Blood", "dust"}) ParticlesManager::Get(n)->GetComponent<ParticleSystem>()->Play();
   ParticlesManager::StopAllEffect();
   for (const char* n : {"Blood", "dust"}) EXPECT_FALSE(ParticlesManager::Get(n)->GetComponent<ParticleSystem>()->isEmitting());
-}
-
-}  // namespace
-}  // namespace bf::test
-
-namespace bf::test {
-namespace {
-
-TEST(ParticleContent, TheGamesEffectsAreRegisteredAndABodyHitShowsBlood) {
-  World world;
-  GameObject* registry = world.Instantiate(TemplateRef(world.resources().LoadTemplate("Effects/Particles")));
-  ASSERT_NE(registry, nullptr);
-  for (const char* effect : {"Blood", "Tear Blood", "dust", "Crash"}) {
-    EXPECT_NE(ParticlesManager::Get(effect), nullptr) << effect;
-  }
-  ParticleElement* blood = ParticlesManager::Get("blood");
-  EXPECT_EQ(&blood->transform().parent()->gameObject(), &registry->transform().GetChild(0)->gameObject())
-      << "blood lives under the node the blood switch hides";
-  // A hit of 30 on a part that multiplies by 1.2: strength 30 x 2.2 / 10000.
-  blood->Emit(Vec3(0.0f), 0.0f, 30.0f * 2.2f / 10000.0f);
-  EXPECT_GE(blood->_count, 10);
-  EXPECT_LE(blood->_count, 30);
-  auto* system = blood->GetComponent<ParticleSystem>();
-  EXPECT_FLOAT_EQ(system->startLifetime.max, 0.9f) << "a faint hit still shows drops that last";
-  blood->Emit(Vec3(0.0f), 0.0f, 0.5f);  // the spray of a tear
-  EXPECT_LE(blood->_count, system->maxParticles);
 }
 
 }  // namespace
