@@ -65,8 +65,8 @@ def blood():
     # Drops fall and fade; a short-lived mist makes a hit read at a glance.
     # Counts are large because strengths are small (see above): a hit of 30
     # on a limb gives about 16 drops, a torn limb the cap of 300.
-    drops = system([0.4, 0.7], [1.2, 3.5], [0.05, 0.1], "#b0001a", 1000, ORDER_FRONT, gravity=1.0,
-                   fade={"from": [1, 1, 1, 1], "to": [0.6, 0.6, 0.6, 0]})
+    drops = system([0.4, 0.7], [0.6, 3.2], [0.08, 0.15], "#b0001a", 1000, ORDER_FRONT, gravity=1.0,
+                   fade={"from": [1, 1, 1, 1], "to": [0.7, 0.7, 0.7, 0.25]})
     mist = system([0.25, 0.45], [0.3, 1.0], [0.18, 0.35], [0.82, 0.16, 0.24, 0.55], 200, ORDER_FRONT - 1,
                   gravity=0.1, shape={"type": "Circle", "radius": 0.08}, burst=500)
     return effect("Blood", drops, element(2500, 0.12), [("Mist", mist)])
@@ -74,7 +74,7 @@ def blood():
 
 def dust():
     # Puffs drift up from the impact; grit is kicked out and falls back.
-    puffs = system([0.6, 1.1], [0.5, 1.5], [0.25, 0.5], [0.61, 0.52, 0.4, 0.85], 400, ORDER_DUST + 1,
+    puffs = system([0.6, 1.1], [0.5, 1.5], [0.3, 0.6], [0.61, 0.52, 0.4, 0.85], 400, ORDER_DUST + 1,
                    gravity=-0.03, shape={"type": "Cone", "angle": 75, "radius": 0.2})
     grit = system([0.4, 0.8], [2.0, 4.0], [0.05, 0.09], "#5e4a33", 250, ORDER_DUST + 2, gravity=1.0,
                   shape={"type": "Cone", "angle": 50, "radius": 0.1}, sprite="Box", burst=5)
@@ -86,7 +86,7 @@ def wheel_dust():
     # Fired every physics step while a wheel slips, so each burst is a puff or two.
     # Slip strengths are small (0.05 for a light wheel): 10 makes that one puff,
     # and the cap keeps a heavy wheel to six a step.
-    puffs = system([0.3, 0.6], [0.4, 1.2], [0.12, 0.26], [0.69, 0.6, 0.47, 0.75], 600, ORDER_DUST,
+    puffs = system([0.3, 0.6], [0.4, 1.2], [0.16, 0.32], [0.64, 0.55, 0.42, 0.85], 600, ORDER_DUST,
                    gravity=-0.02, shape={"type": "Cone", "angle": 60, "radius": 0.1})
     return effect("wheeldust", puffs, element(10, 0.6))
 
@@ -95,8 +95,8 @@ def crash():
     # Dark debris tumbles down, sparks flash out, smoke hangs behind both.
     debris = system([0.4, 0.7], [1.5, 3.5], [0.06, 0.16], "#3d3d3d", 300, ORDER_FRONT, gravity=0.9,
                     shape={"type": "Circle", "radius": 0.1}, sprite="Box")
-    sparks = system([0.15, 0.4], [4.0, 8.0], [0.03, 0.06], "#ffd23f", 300, ORDER_FRONT + 1, gravity=0.6,
-                    fade={"from": [1, 1, 1, 1], "to": [1, 0.6, 0.3, 0]}, burst=30)
+    sparks = system([0.2, 0.45], [4.0, 7.0], [0.05, 0.09], "#ffc21a", 300, ORDER_FRONT + 1, gravity=0.6,
+                    fade={"from": [1, 1, 1, 1], "to": [1, 0.5, 0.2, 0.3]}, burst=30)
     smoke = system([0.7, 1.3], [0.3, 0.9], [0.35, 0.7], [0.35, 0.35, 0.35, 0.6], 100, ORDER_BEHIND,
                    gravity=-0.08, shape={"type": "Circle", "radius": 0.15}, burst=6)
     return effect("Crash", debris, element(20, 2.5), [("Sparks", sparks), ("Smoke", smoke)])
