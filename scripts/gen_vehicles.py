@@ -12,6 +12,10 @@ part is a direct child of the root, so the physics engine moves each freely.
 import json
 import math
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import gen_stickmen as rider  # noqa: E402  the stick man's body and poses
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "assets" / "Vehicle"
@@ -452,9 +456,134 @@ def readme():
     return README_HEAD + "\n".join(rows) + "\n"
 
 
+# --- the rider -------------------------------------------------------------
+# The stick man stands with its root at the vehicle's root; its first pose of
+# the vehicle (Data/Pose.json) puts its hips at the pose's hip point. Vehicles
+# are built around that body: grips where the hands are, nothing inside it.
+
+def first_poses():
+    table = json.loads((ROOT / "assets" / "Data" / "Pose.json").read_text())
+    return {row["Name"]: row["NameAnim"].split("-")[0] for row in table}
+
+
+def rider_body(pose_name):
+    """(hip, hand points, foot points, capsules as (a, b, radius)) in the root frame."""
+    pose = rider.POSES[pose_name]
+    hip = rider.hip_for(pose)
+    joints = rider.pose_positions(pose["angles"], hip)
+    hands = [rider.point_in(joints, part, at) for part, _, at in rider.HAND_GRIPS]
+    feet = [rider.point_in(joints, part, at) for part, _, at in rider.FOOT_GRIPS]
+    capsules = []
+    for name, _, _, shape, *_ in rider.PARTS:
+        if shape[0] == "capsule":
+            _, radius, length, offset = shape
+            half = max(length / 2 - radius, 0.0)
+            capsules.append((rider.point_in(joints, name, (0, offset - half)),
+                             rider.point_in(joints, name, (0, offset + half)), radius))
+        elif shape[0] == "circle":
+            _, radius, offset = shape
+            c = rider.point_in(joints, name, (0, offset))
+            capsules.append((c, c, radius))
+        else:
+            _, w, h, cx, cy = shape
+            capsules.append((rider.point_in(joints, name, (cx - w / 2 + h / 2, cy)),
+                             rider.point_in(joints, name, (cx + w / 2 - h / 2, cy)), h / 2))
+    return hip, hands, feet, capsules
+
+
+def box_distance(part, point):
+    """Distance from a point to a part's box or circle (negative inside)."""
+    dx, dy = point[0] - part.x, point[1] - part.y
+    if part.wheel:
+        return math.hypot(dx, dy) - part.r
+    c, s = math.cos(math.radians(-part.angle)), math.sin(math.radians(-part.angle))
+    lx, ly = c * dx - s * dy, s * dx + c * dy
+    qx, qy = abs(lx) - part.w / 2, abs(ly) - part.h / 2
+    outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
+    return outside + min(max(qx, qy), 0.0)
+
+
+def rider_overlaps(spec, capsules, margin=0.02):
+    """Parts that reach into the rider's body at launch, with the depth."""
+    found = []
+    for part in spec.parts:
+        depth = 0.0
+        for a, b, radius in capsules:
+            for i in range(11):
+                t = i / 10
+                p = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+                depth = max(depth, radius + margin - box_distance(part, p))
+        if depth > 0:
+            found.append((part.name, round(depth, 3)))
+    return found
+
+
+STEP = 0.01
+# Space left between the rider's body and the vehicle, and between a hand and what it grips.
+CLEARANCE = 0.02
+GRIP_GAP = 0.07
+MIN_THICKNESS = 0.06
+MIN_GROUND_CLEARANCE = 0.03
+
+
+def fits(part, capsules):
+    return not rider_overlaps_part(part, capsules)
+
+
+def rider_overlaps_part(part, capsules):
+    for a, b, radius in capsules:
+        for i in range(11):
+            t = i / 10
+            p = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+            if box_distance(part, p) < radius + CLEARANCE:
+                return True
+    return False
+
+
+def fit_grip(part, hand, capsules):
+    """Puts a gripped part just ahead of the hand, reaching up to it."""
+    bottom = part.y - part.h / 2
+    part.angle = 0.0
+    part.h = max(part.h, hand[1] - bottom + 0.05)
+    part.y = bottom + part.h / 2
+    part.x = hand[0] + part.w / 2 + GRIP_GAP
+    while not fits(part, capsules):
+        part.x += STEP
+    part.grips = tuple((n, round(hand[0] - part.x, 3), round(hand[1] - part.y, 3)) if n == "GripHand" else (n, gx, gy)
+                       for n, gx, gy in part.grips)
+
+
+def clear_part(part, capsules):
+    """Lowers, then moves aside, a part that would start inside the rider."""
+    if fits(part, capsules):
+        return
+    if not part.wheel:
+        bottom = part.y - part.h / 2
+        while part.h - STEP >= MIN_THICKNESS and not fits(part, capsules):
+            part.h -= STEP
+            part.y = bottom + part.h / 2
+        while part.y - part.h / 2 - STEP >= MIN_GROUND_CLEARANCE and not fits(part, capsules):
+            part.y -= STEP
+    away = 1.0 if part.x >= 0.2 else -1.0
+    while not fits(part, capsules):
+        part.x += away * STEP
+
+
+def fit_rider(spec, hands, capsules):
+    hand = (sum(h[0] for h in hands) / len(hands), sum(h[1] for h in hands) / len(hands))
+    for part in spec.parts:
+        if any(n == "GripHand" for n, _, _ in part.grips):
+            fit_grip(part, hand, capsules)
+        else:
+            clear_part(part, capsules)
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
+    poses = first_poses()
     for spec in VEHICLES:
+        hip, hands, feet, capsules = rider_body(poses[spec.title])
+        fit_rider(spec, hands, capsules)
         path = OUT / (spec.file + ".json")
         path.write_text(json.dumps(build(spec), indent=1) + "\n")
     (OUT / "README.md").write_text(readme())
