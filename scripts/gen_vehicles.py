@@ -83,7 +83,8 @@ class Part:
     """One rigid body of a vehicle: a box or a wheel."""
 
     def __init__(self, name, x, y, mass, w=0.0, h=0.0, r=0.0, color="#888888", friction=0.6,
-                 joint=None, strength=300.0, torque=0.0, grips=(), center_mass=None, order=0, angle=0.0):
+                 joint=None, strength=300.0, torque=0.0, grips=(), center_mass=None, order=0, angle=0.0,
+                 underfoot=False):
         self.name, self.x, self.y, self.mass = name, x, y, mass
         self.w, self.h, self.r, self.color, self.friction = w, h, r, color, friction
         self.joint = joint          # "hinge" / "fixed" / None (the chassis)
@@ -92,6 +93,7 @@ class Part:
         self.grips = grips          # (name, x, y) grip markers in the part's frame
         self.center_mass = center_mass
         self.order, self.angle = order, angle
+        self.underfoot = underfoot  # a deck the standing rider's feet rest on
 
     @property
     def wheel(self):
@@ -172,11 +174,11 @@ class Spec:
 
 
 
-def chassis(w, h, y, mass, color, grips=(), center_mass_x=0.0, x=0.0, friction=0.5):
+def chassis(w, h, y, mass, color, grips=(), center_mass_x=0.0, x=0.0, friction=0.5, underfoot=False):
     # The chassis' centre of mass is raised or lowered to that of the whole
     # vehicle (see build), so the drive force, which acts there, tips nothing.
     return Part("Body", x, y, mass, w=w, h=h, color=color, grips=grips, center_mass=(center_mass_x, 0.0),
-                friction=friction)
+                friction=friction, underfoot=underfoot)
 
 
 def attach(name, x, y, w, h, mass, color, strength=300.0, grips=(), order=1, angle=0.0):
@@ -215,15 +217,17 @@ VEHICLES = [
     ], speed=motor_speed(12, 0.12), max_torque=8, accel=10, kick=6, use_move_force=True, crash="plastic",
         note="rolls on castors: the drive force does the work and keeps pushing after a castor is lost"),
     Spec(3, "Wheelchair", "Wheelchair", [
-        chassis(0.6, 0.1, 0.5, 7.0, "#636e72", center_mass_x=0.1),
+        chassis(0.6, 0.1, 0.5, 7.0, "#636e72", center_mass_x=0.2),
         wheel("WheelBack", -0.15, 0.4, 1.6, 1.0),
         wheel("WheelFront", 0.35, 0.1, 0.3, 0.0),
-        attach("Backrest", -0.3, 0.85, 0.08, 0.6, 0.6, "#2d3436", strength=350, grips=(hand(0.0, 0.28),)),
+        attach("Backrest", -0.3, 0.85, 0.08, 0.6, 0.6, "#2d3436", strength=350),
+        attach("Tray", 0.5, 1.2, 0.08, 0.3, 0.4, "#b2bec3", strength=300, grips=(hand(0.0, 0.0),)),
         attach("Footrest", 0.42, 0.3, 0.2, 0.05, 0.3, "#2d3436", strength=300),
-    ], speed=motor_speed(11, 0.4), max_torque=30, accel=8, kick=5, engine="engine_electric",
+    ], speed=motor_speed(11, 0.4), max_torque=12, accel=8, kick=5, engine="engine_electric",
         pitch=(0.9, 1.6), note="an electric chair: the motor whines"),
     Spec(4, "Skateboard", "Skateboard", [
-        chassis(1.0, 0.06, 0.14, 2.5, "#e17055", center_mass_x=0.0, grips=(foot(-0.25, 0.04), foot(0.25, 0.04))),
+        chassis(1.0, 0.06, 0.14, 2.5, "#e17055", center_mass_x=0.0, grips=(foot(-0.25, 0.04), foot(0.25, 0.04)),
+                underfoot=True),
         wheel("WheelBack", -0.35, 0.06, 0.15, 1.0, color="#fdcb6e"),
         wheel("WheelFront", 0.35, 0.06, 0.15, 1.0, color="#fdcb6e"),
         attach("Nose", 0.56, 0.17, 0.12, 0.05, 0.3, "#d35400", strength=250, angle=15),
@@ -239,7 +243,7 @@ VEHICLES = [
         attach("Bumper", 0.78, 0.28, 0.12, 0.2, 0.8, "#fdcb6e", strength=250),
     ], speed=motor_speed(18, 0.22), max_torque=40, accel=11, kick=6, engine="engine_small", pitch=(0.9, 2.2)),
     Spec(6, "KickScooter", "Kick Scooter", [
-        chassis(0.8, 0.06, 0.18, 2.0, "#6c5ce7", center_mass_x=0.0, grips=(foot(-0.1, 0.04),)),
+        chassis(0.8, 0.06, 0.18, 2.0, "#6c5ce7", center_mass_x=0.0, grips=(foot(-0.1, 0.04),), underfoot=True),
         wheel("WheelBack", -0.38, 0.1, 0.3, 1.0),
         wheel("WheelFront", 0.42, 0.1, 0.3, 0.0),
         attach("Stem", 0.4, 0.75, 0.06, 1.0, 0.4, "#a29bfe", strength=200, grips=(hand(0.0, 0.47),)),
@@ -461,9 +465,16 @@ def readme():
 # the vehicle (Data/Pose.json) puts its hips at the pose's hip point. Vehicles
 # are built around that body: grips where the hands are, nothing inside it.
 
-def first_poses():
+def rider_poses():
+    """The pose each vehicle is built around: its first pose that sits or
+    stands above the ground. Lying poses keep the body on the ground line, where
+    no vehicle floor fits under it."""
     table = json.loads((ROOT / "assets" / "Data" / "Pose.json").read_text())
-    return {row["Name"]: row["NameAnim"].split("-")[0] for row in table}
+    chosen = {}
+    for row in table:
+        names = row["NameAnim"].split("-")
+        chosen[row["Name"]] = next((n for n in names if rider.hip_for(rider.POSES[n])[1] > 0.5), names[0])
+    return chosen
 
 
 def rider_body(pose_name):
@@ -522,6 +533,8 @@ STEP = 0.01
 # Space left between the rider's body and the vehicle, and between a hand and what it grips.
 CLEARANCE = 0.02
 GRIP_GAP = 0.07
+# The stick man grips what lies within 0.15 of its grip point; keep inside that.
+GRIP_REACH = 0.12
 MIN_THICKNESS = 0.06
 MIN_GROUND_CLEARANCE = 0.03
 
@@ -540,22 +553,27 @@ def rider_overlaps_part(part, capsules):
     return False
 
 
-def fit_grip(part, hand, capsules):
-    """Puts a gripped part just ahead of the hand, reaching up to it."""
-    bottom = part.y - part.h / 2
+def fit_grip(spec, part, hand, capsules):
+    """Puts a gripped part just ahead of the hand: standing where it was and
+    reaching up to the hand when that clears the rider, else around the hand."""
     part.angle = 0.0
-    part.h = max(part.h, hand[1] - bottom + 0.05)
-    part.y = bottom + part.h / 2
     part.x = hand[0] + part.w / 2 + GRIP_GAP
+    bottom, h = part.y - part.h / 2, part.h
+    part.h = max(h, hand[1] - bottom + 0.05)
+    part.y = bottom + part.h / 2
+    if not fits(part, capsules):
+        part.h, part.y = h, hand[1]
     while not fits(part, capsules):
         part.x += STEP
+    if box_distance(part, hand) > GRIP_REACH:
+        print("%s: the hands cannot reach %s" % (spec.file, part.name))
     part.grips = tuple((n, round(hand[0] - part.x, 3), round(hand[1] - part.y, 3)) if n == "GripHand" else (n, gx, gy)
                        for n, gx, gy in part.grips)
 
 
 def clear_part(part, capsules):
     """Lowers, then moves aside, a part that would start inside the rider."""
-    if fits(part, capsules):
+    if part.underfoot or fits(part, capsules):
         return
     if not part.wheel:
         bottom = part.y - part.h / 2
@@ -569,21 +587,34 @@ def clear_part(part, capsules):
         part.x += away * STEP
 
 
-def fit_rider(spec, hands, capsules):
+def fit_seat(seat, hip, capsules):
+    """Puts the seat right under the rider's pelvis."""
+    seat.angle = 0.0
+    seat.x = hip[0] + 0.05
+    seat.y = hip[1]
+    while not fits(seat, capsules):
+        seat.y -= STEP
+
+
+def fit_rider(spec, hip, hands, capsules, standing):
     hand = (sum(h[0] for h in hands) / len(hands), sum(h[1] for h in hands) / len(hands))
+    if not standing and not any(p.name == "Seat" for p in spec.parts):
+        spec.parts.append(attach("Seat", 0.0, 0.0, 0.4, 0.1, 0.5, "#2d3436", strength=600))
     for part in spec.parts:
         if any(n == "GripHand" for n, _, _ in part.grips):
-            fit_grip(part, hand, capsules)
+            fit_grip(spec, part, hand, capsules)
+        elif part.name == "Seat":
+            fit_seat(part, hip, capsules)
         else:
             clear_part(part, capsules)
 
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    poses = first_poses()
+    poses = rider_poses()
     for spec in VEHICLES:
         hip, hands, feet, capsules = rider_body(poses[spec.title])
-        fit_rider(spec, hands, capsules)
+        fit_rider(spec, hip, hands, capsules, rider.POSES[poses[spec.title]].get("lower", False))
         path = OUT / (spec.file + ".json")
         path.write_text(json.dumps(build(spec), indent=1) + "\n")
     (OUT / "README.md").write_text(readme())

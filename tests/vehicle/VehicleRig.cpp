@@ -1,6 +1,9 @@
 #include "VehicleRig.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -18,15 +21,48 @@ class FlatGround : public Component {};
 const bool kRegistered = ComponentRegistrar<FlatGround>("VehicleTestGround").Base("Ground").Register();
 }  // namespace
 
+void PrintTo(const CatalogueVehicle& vehicle, std::ostream* out) { *out << vehicle.id << " " << vehicle.name; }
+
+std::vector<CatalogueVehicle> CatalogueVehicles() {
+  Resources resources;
+  const auto shop = resources.LoadText("Data/VehicleShop");
+  const auto poses = resources.LoadText("Data/Pose");
+  std::vector<CatalogueVehicle> out;
+  if (!shop || !poses) return out;
+  const auto poseTable = nlohmann::json::parse(*poses);
+  for (const auto& item : nlohmann::json::parse(*shop)) {
+    CatalogueVehicle vehicle;
+    vehicle.id = item.at("ID").get<int>();
+    if (vehicle.id == 0) continue;  // on foot
+    vehicle.name = item.at("NameVehicle").get<std::string>();
+    for (char c : vehicle.name) {
+      if (c != ' ') vehicle.file += c;
+    }
+    // The pose the vehicle is built around: its first one that does not lie
+    // on the ground line, where no vehicle floor fits under the body.
+    for (const auto& row : poseTable) {
+      if (row.at("Name") != vehicle.name) continue;
+      std::string anims = row.at("NameAnim").get<std::string>() + "-";
+      for (std::size_t at = 0, end; (end = anims.find('-', at)) != std::string::npos; at = end + 1) {
+        std::string pose = anims.substr(at, end - at);
+        if (vehicle.riderPose.empty() || vehicle.riderPose.rfind("Lie_", 0) == 0) vehicle.riderPose = pose;
+      }
+    }
+    out.push_back(vehicle);
+  }
+  return out;
+}
+
 VehicleRig::VehicleRig() : world(WorldOptions{7u, {}}) { RunEvents::SetInstance(&run); }
 
 VehicleRig::~VehicleRig() { RunEvents::SetInstance(nullptr); }
 
-void VehicleRig::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
+void VehicleRig::Step(int steps) {
+  for (int i = 0; i < steps; ++i) {
+    // Under slow motion a physics step takes several frames.
     const long long before = world.time().physicsStepCount;
-    world.Tick(kStep);
-    ASSERT_EQ(world.time().physicsStepCount, before + 1) << "a test frame is one physics step";
+    for (int frame = 0; frame < 1000 && world.time().physicsStepCount == before; ++frame) world.Tick(kStep);
+    ASSERT_EQ(world.time().physicsStepCount, before + 1) << "one physics step at a time";
   }
 }
 
@@ -88,6 +124,13 @@ Vehicle* VehicleRig::MakeVehicle(Vec3 position, float chassisMass, bool kinemati
   vehicle->_MoveBody = body->GetComponent<Rigidbody>();
   vehicle->_pushBody = body->GetComponent<Rigidbody>();
   return vehicle;
+}
+
+Vehicle* VehicleRig::SpawnVehicle(const CatalogueVehicle& vehicle) {
+  auto original = world.resources().LoadTemplate("Vehicle/" + vehicle.file);
+  if (!original) return nullptr;
+  GameObject* copy = world.Instantiate(TemplateRef(original), Vec3(0.0f), QuatFromZ(0.0f));
+  return copy != nullptr ? copy->GetComponent<Vehicle>() : nullptr;
 }
 
 GameObject& VehicleRig::Chassis(Vehicle& vehicle) { return vehicle.transform().Find("Body")->gameObject(); }

@@ -4,6 +4,8 @@
 // wheels and vehicles made in code.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -44,6 +46,17 @@ class RunStandIn final : public RunEvents {
   void GetPosiSetProp(PropHolder&) override {}
 };
 
+// A vehicle of the catalogue: its template is Vehicle/<name without spaces>.
+struct CatalogueVehicle {
+  int id;
+  std::string name;
+  std::string file;
+  std::string riderPose;  // the stick man's pose the vehicle is built around
+};
+void PrintTo(const CatalogueVehicle& vehicle, std::ostream* out);
+// Every vehicle of Data/VehicleShop (on foot left out).
+std::vector<CatalogueVehicle> CatalogueVehicles();
+
 class VehicleRig : public ::testing::Test {
  protected:
   VehicleRig();
@@ -51,8 +64,8 @@ class VehicleRig : public ::testing::Test {
 
   static constexpr float kStep = 1.0f / 60.0f;
 
-  // One frame of exactly one physics step.
-  void Step(int frames = 1);
+  // Runs frames until `steps` physics steps have run, one at a time.
+  void Step(int steps = 1);
   void NoGravity();
   // A static box whose object carries the ground marker; top face at y = 0.
   GameObject* MakeGround(float width = 400.0f);
@@ -66,6 +79,8 @@ class VehicleRig : public ::testing::Test {
   // A root with a Vehicle and a chassis "Body" that is both move and push body.
   Vehicle* MakeVehicle(Vec3 position, float chassisMass, bool kinematic = true);
   GameObject& Chassis(Vehicle& vehicle);
+  // A copy of the vehicle's template at the origin.
+  Vehicle* SpawnVehicle(const CatalogueVehicle& vehicle);
 
   World world;
   RunStandIn run;

@@ -1,10 +1,7 @@
 // Every vehicle template of the catalogue, launched for real on flat ground.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,41 +14,9 @@
 namespace bf::test {
 namespace {
 
-struct CatalogueVehicle {
-  int id;
-  std::string name;
-  std::string file;  // template under Vehicle/, the name without spaces
-};
-
-void PrintTo(const CatalogueVehicle& vehicle, std::ostream* out) { *out << vehicle.id << " " << vehicle.name; }
-
-std::vector<CatalogueVehicle> CatalogueVehicles() {
-  Resources resources;
-  const auto text = resources.LoadText("Data/VehicleShop");
-  std::vector<CatalogueVehicle> out;
-  if (!text) return out;
-  for (const auto& item : nlohmann::json::parse(*text)) {
-    const int id = item.at("ID").get<int>();
-    if (id == 0) continue;  // on foot
-    std::string name = item.at("NameVehicle").get<std::string>();
-    std::string file;
-    for (char c : name) {
-      if (c != ' ') file += c;
-    }
-    out.push_back({id, name, file});
-  }
-  return out;
-}
-
 class VehicleTemplate : public VehicleRig, public ::testing::WithParamInterface<CatalogueVehicle> {
  protected:
-  Vehicle* Spawn() {
-    const auto& vehicle = GetParam();
-    auto original = world.resources().LoadTemplate("Vehicle/" + vehicle.file);
-    if (!original) return nullptr;
-    GameObject* copy = world.Instantiate(TemplateRef(original), Vec3(0.0f), QuatFromZ(0.0f));
-    return copy != nullptr ? copy->GetComponent<Vehicle>() : nullptr;
-  }
+  Vehicle* Spawn() { return SpawnVehicle(GetParam()); }
 
   static bool AllFinite(const Vehicle& vehicle) {
     for (const auto& part : vehicle._AllPart) {
