@@ -21,11 +21,13 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "assets" / "Vehicle"
 
 VEHICLE_LAYER = 10
-# Mass the stick man adds while it grips; the drive and push are sized for both.
+# Share of the stick man's mass the drive and the launch push are sized for;
+# the stick man gets a launch push of its own.
 RIDER_MASS = 5.0
 # Gap under the wheels so a vehicle never starts inside the ground.
 GROUND_GAP = 0.01
 GRAVITY = 9.81
+SEAT_STRENGTH = 4.0
 
 # Crash clips by what a vehicle is made of.
 CRASH_CLIPS = {
@@ -104,7 +106,7 @@ class Part:
         """Wheels and runners carry the vehicle's weight."""
         return self.wheel or self.friction < 0.1 and self.joint is not None
 
-    def build(self, chassis, drag=0.0, wheel_load=0.0):
+    def build(self, chassis, drag=0.0, wheel_load=0.0, vehicle_mass=1.0):
         comps = [rigidbody(self.mass, drag)]
         children = []
         if self.wheel:
@@ -117,10 +119,19 @@ class Part:
         else:
             comps.append(box_collider(self.w, self.h, self.friction))
             comps.append(shape_box(self.w, self.h, self.color, self.order))
-        # A wheel or runner carries its share of the whole vehicle: its joint
-        # holds that weight `strength` times over. Other parts hold their own
-        # mass times `strength` (m/s^2).
-        break_force = round((wheel_load * GRAVITY if self.carrier else self.mass) * self.strength, 1)
+        # A wheel or runner carries its share of the vehicle and its rider: its
+        # joint holds that weight `strength` times over. The seat holds the
+        # rider's weight that many times, and what the rider grips outlasts the
+        # grip. Other parts hold their own mass times `strength` (m/s^2).
+        if self.carrier:
+            break_force = wheel_load * self.strength
+        elif self.name == "Seat":
+            break_force = RIDER_WEIGHT * SEAT_STRENGTH
+        elif self.grips:
+            break_force = max(GRIPPED_BREAK_FORCE, self.mass * self.strength)
+        else:
+            break_force = self.mass * max(self.strength, GRIP_BREAK_FORCE / vehicle_mass)
+        break_force = round(break_force, 1)
         if self.joint == "hinge":
             comps.append(hinge(chassis, [0, 0], break_force))
         elif self.joint == "fixed":
@@ -146,7 +157,7 @@ class Part:
         return node
 
 
-def wheel(name, x, r, mass, torque, strength=6.0, color="#303030", friction=1.2):
+def wheel(name, x, r, mass, torque, strength=10.0, color="#303030", friction=1.2):
     return Part(name, x, r + GROUND_GAP, mass, r=r, color=color, friction=friction, joint="hinge",
                 strength=strength, torque=torque)
 
@@ -162,13 +173,14 @@ def skid(name, x, y, w, mass, strength=5.0):
 class Spec:
     def __init__(self, vid, file, title, parts, speed, max_torque, accel, kick, engine=None,
                  use_move_force=False, move_body_engine=False, foot=False, pitch=(0.8, 1.8), spinner=None,
-                 note="", top_speed=15.0, crash="metal"):
+                 note="", top_speed=15.0, crash="metal", bumper=None):
         self.vid, self.file, self.title, self.parts = vid, file, title, parts
         self.speed, self.max_torque = speed, max_torque   # wheel motor: target -60*speed deg/s
         self.accel, self.kick = accel, kick               # drive m/s^2 at full force; launch push delta-v m/s
         self.engine, self.pitch = engine, pitch
         self.use_move_force, self.move_body_engine, self.foot = use_move_force, move_body_engine, foot
         self.spinner, self.note, self.crash = spinner, note, crash
+        self.bumper = bumper  # (height, colour) of a fragile front piece that meets walls first
         wheels = [p for p in parts if p.wheel and p.torque > 0]
         self.top_speed = (speed * math.radians(60.0) * max(p.r for p in wheels)) if wheels else top_speed
 
@@ -214,7 +226,7 @@ VEHICLES = [
         wheel("WheelFront", 0.38, 0.12, 0.4, 0.6),
         attach("Handle", -0.6, 1.0, 0.08, 0.4, 0.6, "#d63031", strength=350, grips=(hand(0.0, 0.18),)),
         attach("Basket", 0.15, 0.98, 0.6, 0.2, 0.8, "#dfe6e9", strength=150),
-    ], speed=motor_speed(12, 0.12), max_torque=8, accel=10, kick=6, use_move_force=True, crash="plastic",
+    ], speed=motor_speed(12, 0.12), max_torque=8, accel=10, kick=6, use_move_force=True, crash="plastic", bumper=(0.3, "#636e72"),
         note="rolls on castors: the drive force does the work and keeps pushing after a castor is lost"),
     Spec(3, "Wheelchair", "Wheelchair", [
         chassis(0.6, 0.1, 0.5, 7.0, "#636e72", center_mass_x=0.2),
@@ -247,14 +259,14 @@ VEHICLES = [
         wheel("WheelBack", -0.38, 0.1, 0.3, 1.0),
         wheel("WheelFront", 0.42, 0.1, 0.3, 0.0),
         attach("Stem", 0.4, 0.75, 0.06, 1.0, 0.4, "#a29bfe", strength=200, grips=(hand(0.0, 0.47),)),
-    ], speed=motor_speed(12, 0.1), max_torque=2, accel=7, kick=5, foot=True),
+    ], speed=motor_speed(12, 0.1), max_torque=2, accel=7, kick=5, foot=True, bumper=(0.9, "#fdcb6e")),
     Spec(7, "BabyStroller", "Baby Stroller", [
         chassis(0.8, 0.4, 0.55, 5.0, "#fd79a8", center_mass_x=0.0),
         wheel("WheelBack", -0.3, 0.18, 0.4, 0.5),
         wheel("WheelFront", 0.3, 0.15, 0.35, 0.5),
         attach("Hood", 0.22, 0.9, 0.4, 0.3, 0.4, "#e84393", strength=250),
         attach("Handle", -0.5, 0.95, 0.06, 0.5, 0.4, "#2d3436", strength=300, grips=(hand(0.0, 0.22),)),
-    ], speed=motor_speed(10, 0.17), max_torque=6, accel=9, kick=6, use_move_force=True, crash="plastic",
+    ], speed=motor_speed(10, 0.17), max_torque=6, accel=9, kick=6, use_move_force=True, crash="plastic", bumper=(0.3, "#e84393"),
         note="light and tall: it tips easily after a bump"),
     Spec(8, "QuadBike", "Quad Bike", [
         chassis(1.3, 0.3, 0.62, 22.0, "#d63031", center_mass_x=0.0),
@@ -377,8 +389,8 @@ def build(spec):
     com_y = sum(p.mass * p.y for p in spec.parts) / sum(p.mass for p in spec.parts)
     body.center_mass = (body.center_mass[0], round(com_y - body.y, 3))
     carriers = [p for p in spec.parts if p.carrier]
-    load = total / max(len(carriers), 1)
-    parts = [p.build("Body", drag, load) for p in spec.parts]
+    load = (sum(p.mass for p in spec.parts) * GRAVITY + RIDER_WEIGHT) / max(len(carriers), 1)
+    parts = [p.build("Body", drag, load, sum(p.mass for p in spec.parts)) for p in spec.parts]
     vehicle = {
         "type": "Vehicle", "ID": spec.vid,
         "_pushBody": "Body", "_PushBodyForce": [round(total * spec.kick * 11.0, 1), 0],
@@ -423,18 +435,37 @@ foot and has none. The file name is the catalogue name without spaces.
   - `Wheel*`: a `VehicalWheel` on a hinge to `Body`; `_Torque` 1 drives it,
     0 lets it roll free (it still counts as a driven wheel once launched);
   - `Skid*`: the low-friction runners of wheel-less vehicles, welded on;
+  - `Seat`: under the rider's pelvis, on vehicles the rider sits on;
   - every other child with a body is a breakable part welded to `Body`
-    (`FixedJoint`); its break force is its mass times a strength in m/s^2.
+    (`FixedJoint`). Its break force is its mass times a strength in m/s^2, and
+    at least the jolt a full grip load (3000) gives the vehicle. Wheels and
+    runners hold their share of the vehicle and the whole stick man ten
+    (five) times over, the seat the stick man four times; a part the stick man
+    grips does not break (its grip gives first).
 - `Crash`: the crash-sound player every part points its `_AudioCrash` at.
 - `Engine`: the looping engine clip and its `EngineAudio`, on vehicles with an engine.
+
+## The rider
+
+The stick man stands with its root at the vehicle's root. Each vehicle is
+built around one of its poses (`Data/Pose.json`): the first one that does not
+lie on the ground line. The generator reads the stick man's body and poses
+from `scripts/gen_stickmen.py`, puts the seat under the pelvis, the gripped
+part just ahead of the hands and moves every other part out of the body, so
+nothing starts inside the stick man. Standing riders keep their feet on the
+ground; the skateboard's and the kick scooter's decks sit under them.
+
+The lying poses (`Lie_Back`, `Lie_Belly`) keep the body on the ground line,
+where no floor fits under it: on the Bathtub and the Rocket Sled they start
+inside the vehicle, so those two are built around their first seated pose.
 
 ## Grip points
 
 Grip markers are empty children of the part the stick man holds; they mark
-where the stick man's hand (or foot) grip points must come to lie in the
-vehicle's poses. The grip itself is made by the stick man: each of its grip
-points looks for a vehicle collider within 0.15 of itself, so the part under a
-marker is what it grips.
+where the stick man's hand (or foot) grip points lie in the vehicle's pose.
+The grip itself is made by the stick man: each of its grip points looks for a
+vehicle collider within 0.15 of itself, so the part under a marker is what it
+grips.
 
 - `GripHand`: where the hands hold (handlebar, steering wheel, handle, rim).
 - `GripFoot`: where the feet are held, on vehicles with `_IsUseHolderFoot`.
@@ -464,6 +495,15 @@ def readme():
 # The stick man stands with its root at the vehicle's root; its first pose of
 # the vehicle (Data/Pose.json) puts its hips at the pose's hip point. Vehicles
 # are built around that body: grips where the hands are, nothing inside it.
+
+# The whole stick man, for what carries it: wheels, runners and the seat.
+RIDER_WEIGHT = sum(part[4] for part in rider.PARTS) * 9.81
+# The stick man's grips give way at 3000 (4500 on the bulldozer). In the step
+# a grip gives, the part it held takes the same pull, so gripped parts do not
+# break; every other part holds the jolt a full grip load gives the vehicle.
+GRIP_BREAK_FORCE = 3000.0
+GRIPPED_BREAK_FORCE = 100000.0
+
 
 def rider_poses():
     """The pose each vehicle is built around: its first pose that sits or
@@ -609,12 +649,21 @@ def fit_rider(spec, hip, hands, capsules, standing):
             clear_part(part, capsules)
 
 
+def add_bumper(spec):
+    """A light front piece ahead of everything else, the first thing to hit a wall."""
+    height, color = spec.bumper
+    front = max(p.x + (p.r if p.wheel else p.w / 2) for p in spec.parts)
+    spec.parts.append(attach("Bumper", round(front + 0.05, 3), height, 0.08, 0.12, 0.3, color, strength=150))
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     poses = rider_poses()
     for spec in VEHICLES:
         hip, hands, feet, capsules = rider_body(poses[spec.title])
         fit_rider(spec, hip, hands, capsules, rider.POSES[poses[spec.title]].get("lower", False))
+        if spec.bumper:
+            add_bumper(spec)
         path = OUT / (spec.file + ".json")
         path.write_text(json.dumps(build(spec), indent=1) + "\n")
     (OUT / "README.md").write_text(readme())

@@ -10,6 +10,8 @@
 #include "ragdoll/StickMan.h"
 #include "ragdoll/StickManPart.h"
 #include "vehicle/Vehicle.h"
+#include "vehicle/VehicalWheel.h"
+#include "vehicle/VehiclePart.h"
 
 namespace bf::test {
 namespace {
@@ -71,6 +73,15 @@ TEST_P(Rider, GripsAtTheLaunchAndStartsInOnePiece) {
   EXPECT_TRUE(std::isfinite(fastest));
   EXPECT_LT(fastest, 40.0f) << "nothing is flung out of the vehicle at the start";
   EXPECT_TRUE(man->TearedParts.empty());
+  // Trim the launched body knocks may come off; what carries and holds it stays.
+  for (const auto& part : vehicle->_AllPart) {
+    if (!part) continue;
+    const bool structural = part->gameObject().name() == "Body" || part->gameObject().name() == "Seat" ||
+                            part->GetComponent<VehicalWheel>() != nullptr || HasDescendant(part->transform(), "GripHand");
+    if (structural) {
+      EXPECT_FALSE(part->_IsBroken) << part->gameObject().name() << " came off at the start";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Rider, ::testing::ValuesIn(CatalogueVehicles()),
