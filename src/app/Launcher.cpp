@@ -5,6 +5,8 @@
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
+#include "app/SimCommandLine.h"
+#include "app/Simulator.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
@@ -64,6 +66,18 @@ int Play(const LaunchOptions& options) {
 }  // namespace
 
 int RunBonefall(const std::vector<std::string>& args) {
+  if (!args.empty() && args.front() == "sim") {
+    SimParseResult sim = ParseSimCommandLine({args.begin() + 1, args.end()});
+    if (!sim.error.empty()) {
+      std::fprintf(stderr, "%s\n", sim.error.c_str());
+      return 2;
+    }
+    if (sim.options.help) {
+      std::fputs(SimUsageText().c_str(), stdout);
+      return 0;
+    }
+    return RunSimulator(sim.options);
+  }
   ParseResult parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "%s\n", parsed.error.c_str());

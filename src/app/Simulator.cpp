@@ -1,0 +1,253 @@
+#include "app/Simulator.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "app/GameScene.h"
+#include "hazards/PropHolder.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/settings/SettingsStore.h"
+#include "profile/Func.h"
+#include "ragdoll/StickMan.h"
+#include "run/ForceBar.h"
+#include "run/GamePlayCTL.h"
+#include "run/RunContent.h"
+#include "vehicle/Vehicle.h"
+
+namespace bf {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// The bar moves in ticks of 0.04; a release happens on the tick nearest the asked force.
+constexpr float kBarTick = 0.04f;
+// Long enough for the bar to reach any tick on its first climb.
+constexpr int kMaxChargeFrames = 600;
+
+constexpr const char* kScoreNames[kScoreKindCount] = {"Regular", "BoneBreak", "Dismembered",
+                                                      "VehicleBreak", "Air", "Flip"};
+
+struct Scene {
+  Func* profile = nullptr;
+  GamePlayCTL* run = nullptr;
+};
+
+// The game scene after its first frame (every controller registered).
+std::optional<Scene> OpenScene(World& world) {
+  if (!LoadGameScene(world)) return std::nullopt;
+  world.Tick(kFrameSeconds);
+  Scene scene{Func::_instance.Get(), GamePlayCTL::_instance.Get()};
+  if (!scene.profile || !scene.run) {
+    log::Error("sim: the game scene has no profile or run controller");
+    return std::nullopt;
+  }
+  return scene;
+}
+
+struct RunReport {
+  std::string ended;
+  double gameSeconds = 0.0;
+  long long physicsSteps = 0;
+  double wallMs = 0.0;
+};
+
+class RunDriver {
+ public:
+  RunDriver(World& world, Scene scene, const SimOptions& options)
+      : world_(world), scene_(scene), options_(options) {}
+
+  // The same taps a player makes: map, vehicle, pose, props.
+  std::string SetUp() {
+    GamePlayCTL& run = *scene_.run;
+    if (options_.stickman) scene_.profile->SetStickManCurrent(static_cast<float>(*options_.stickman));
+    const TemplateRef map = LoadMapTemplate(*scene_.profile, options_.map);
+    if (!map) return fmt::format("map {} cannot be loaded", options_.map);
+    run.StartGame();
+    run._CreMap(map, false);
+    if (!run._StickManCurrent) return "no stick man could be created";
+    if (options_.vehicle != 0) {
+      run.SetPoseWhenSelectNewVehicle(options_.vehicle, VehicleName(*scene_.profile, options_.vehicle), false, true);
+      if (!run._CurrentVehicle) return fmt::format("vehicle {} cannot be created", options_.vehicle);
+      const int poses = static_cast<int>(scene_.profile->StringNamePose(run._NameVehicle).size());
+      if (options_.pose >= std::max(poses, 1)) {
+        return fmt::format("pose {} is out of range (vehicle {} has {} poses)", options_.pose, options_.vehicle, poses);
+      }
+      for (int i = 0; i < options_.pose; ++i) run._NextPos();
+    } else if (options_.pose != 0) {
+      return "a pose needs a vehicle";
+    }
+    if (!options_.props.empty()) {
+      run.ClickPropBt();
+      for (const auto& [holder, prop] : options_.props) {
+        if (holder >= static_cast<int>(run._PropHolder.size())) {
+          return fmt::format("prop place {} is out of range (map {} has {})", holder, options_.map,
+                             run._PropHolder.size());
+        }
+        if (!scene_.profile->NodeProp(prop)) return fmt::format("no prop with ID {}", prop);
+        PropHolder* place = run._PropHolder[holder].Get();
+        if (!place) return fmt::format("prop place {} is gone", holder);
+        run.GetPosiSetProp(*place);
+        run._CrePop(LoadPropTemplate(*scene_.profile, prop));
+      }
+      run.DoneProp();
+    }
+    Frame();
+    return {};
+  }
+
+  RunReport Play() {
+    GamePlayCTL& run = *scene_.run;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const long long stepsAtStart = PhysicsSteps();
+    const double timeAtStart = world_.time().time;
+
+    Charge();
+    run.UnClick();
+    usedForce_ = run._forceBar ? run._forceBar->Value() : 0.0f;
+    const double launchedAt = world_.time().time;
+    bool ejected = false;
+    RunReport report{"timeout"};
+    while (world_.time().time - timeAtStart < options_.maxSeconds) {
+      if (options_.ejectAtSeconds && !ejected && world_.time().time - launchedAt >= *options_.ejectAtSeconds) {
+        run.Eject();
+        ejected = true;
+      }
+      Frame();
+      if (run._IsComplete && !run.IsRoutineRunning(run._CoroTally)) {
+        report.ended = "complete";
+        break;
+      }
+    }
+    report.gameSeconds = world_.time().time - timeAtStart;
+    report.physicsSteps = PhysicsSteps() - stepsAtStart;
+    report.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    return report;
+  }
+
+  // The reset request of the force button, as between two runs.
+  void ResetForNextRun() {
+    scene_.run->UnClick();
+    Frame();
+  }
+
+  nlohmann::json Report(const RunReport& report) const {
+    const GamePlayCTL& run = *scene_.run;
+    nlohmann::json scores = nlohmann::json::object();
+    for (int kind = 0; kind < kScoreKindCount; ++kind) scores[kScoreNames[kind]] = run._LastRun.scores[kind];
+    const StickMan* man = run._StickManCurrent.Get();
+    const Vehicle* vehicle = run._CurrentVehicle.Get();
+    nlohmann::json props = nlohmann::json::array();
+    for (const auto& [holder, prop] : options_.props) props.push_back({{"holder", holder}, {"prop", prop}});
+    const bool complete = report.ended == "complete";
+    return {
+        {"map", options_.map},
+        {"stickman", man ? man->ID : 0},
+        {"vehicle", options_.vehicle},
+        {"pose", options_.pose},
+        {"props", props},
+        {"force", usedForce_},
+        {"seed", options_.seed},
+        {"ended", report.ended},
+        {"game_seconds", report.gameSeconds},
+        {"physics_steps", report.physicsSteps},
+        {"score", complete ? run._LastRun.score : run.Score},
+        {"scores", scores},
+        {"coins", complete ? run._LastRun.coins : 0},
+        {"air_time", man ? man->_AirTime : 0.0f},
+        {"flips", man ? man->_FlipCount : 0.0f},
+        {"bone_breaks", man ? man->_TotalBoneBreak : 0},
+        {"torn_parts", man ? man->TearedParts : std::vector<std::string>{}},
+        {"vehicle_breaks", vehicle ? vehicle->_TotalBreak : 0},
+        {"best_score", run.MapCurrent ? scene_.profile->GetBestScore(options_.map) : 0},
+        {"wall_ms", report.wallMs},
+    };
+  }
+
+ private:
+  void Frame() { world_.Tick(kFrameSeconds); }
+  long long PhysicsSteps() const { return world_.time().physicsStepCount; }
+
+  // Holds the force button until the bar shows the tick nearest the asked force.
+  void Charge() {
+    GamePlayCTL& run = *scene_.run;
+    run.ClickForce();
+    ForceBar* bar = run._forceBar.Get();
+    if (!bar) return;
+    const float goal = std::round(options_.force / kBarTick) * kBarTick;
+    for (int i = 0; i < kMaxChargeFrames && std::fabs(bar->Value() - goal) > kBarTick / 2.0f; ++i) Frame();
+  }
+
+  World& world_;
+  Scene scene_;
+  const SimOptions& options_;
+  float usedForce_ = 0.0f;
+};
+
+// Checks the ids against the catalogue and the map in a throw-away world, so a
+// bad command line writes nothing to a real save.
+std::string Validate(const SimOptions& options) {
+  World world(WorldOptions{options.seed, {}});
+  world.SetService(SettingsStore::InMemory());
+  auto scene = OpenScene(world);
+  if (!scene) return "the game scene cannot be loaded";
+  Func& profile = *scene->profile;
+  if (!profile.NodeMap(options.map)) return fmt::format("no map with ID {}", options.map);
+  if (options.vehicle != 0 && !profile.NodeVehicleShop(options.vehicle)) {
+    return fmt::format("no vehicle with ID {}", options.vehicle);
+  }
+  if (options.stickman && !profile.NodeStickShop(*options.stickman)) {
+    return fmt::format("no stick man with ID {}", *options.stickman);
+  }
+  for (const auto& [holder, prop] : options.props) {
+    if (!profile.NodeProp(prop)) return fmt::format("no prop with ID {}", prop);
+  }
+  return RunDriver(world, *scene, options).SetUp();
+}
+
+}  // namespace
+
+int RunSimulator(const SimOptions& options) {
+  if (std::string problem = Validate(options); !problem.empty()) {
+    std::fprintf(stderr, "bonefall sim: %s\n", problem.c_str());
+    return 2;
+  }
+  World world(WorldOptions{options.seed, {}});
+  world.SetService(options.dataDir.empty() ? SettingsStore::InMemory()
+                                           : SettingsStore::OpenFolder(SettingsStore::DefaultFolder(options.dataDir)));
+  auto scene = OpenScene(world);
+  if (!scene) return 1;
+  RunDriver driver(world, *scene, options);
+  if (std::string problem = driver.SetUp(); !problem.empty()) {
+    std::fprintf(stderr, "bonefall sim: %s\n", problem.c_str());
+    return 1;
+  }
+  const auto wallStart = std::chrono::steady_clock::now();
+  long long steps = 0;
+  for (int i = 0; i < options.repeat; ++i) {
+    if (i > 0) driver.ResetForNextRun();
+    const RunReport report = driver.Play();
+    steps += report.physicsSteps;
+    const nlohmann::json line = driver.Report(report);
+    if (options.json) {
+      std::printf("%s\n", line.dump().c_str());
+    } else {
+      std::printf("run %d: %s after %.2f s, score %d, coins %d\n", i + 1, report.ended.c_str(), report.gameSeconds,
+                  line["score"].get<int>(), line["coins"].get<int>());
+    }
+  }
+  if (options.repeat > 1) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("%d runs in %.3f s: %.1f runs per second, %.0f physics steps per second\n", options.repeat, seconds,
+                options.repeat / seconds, steps / seconds);
+  }
+  return 0;
+}
+
+}  // namespace bf

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "hazards/PropHolder.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Label.h"
+#include "run/RunFixture.h"
+
+namespace bf {
+namespace {
+
+using test::RunFixture;
+
+// A vehicle with at least two poses, for the pose-arrow tests.
+struct VehicleChoice {
+  int id;
+  std::string name;
+};
+
+class Run : public RunFixture {
+ protected:
+  VehicleChoice VehicleWithPoses() {
+    for (int id = 1; id < profile_->_AllVehicleCount(); ++id) {
+      const std::string name = VehicleName(*profile_, id);
+      if (profile_->StringNamePose(name).size() >= 2) return {id, name};
+    }
+    return {0, ""};
+  }
+  void ChooseVehicle(const VehicleChoice& v) { run_->SetPoseWhenSelectNewVehicle(v.id, v.name, false, true); }
+};
+
+TEST_F(Run, ReleaseAtZeroStillLaunches) {
+  OpenMap(1);
+  Launch(0);
+  EXPECT_TRUE(run_->_IsStartGame);
+  EXPECT_FLOAT_EQ(run_->_forceBar->Value(), 0.0f);
+  ASSERT_TRUE(run_->_StickManCurrent);
+  EXPECT_TRUE(run_->_StickManCurrent->_IsStart);
+}
+
+TEST_F(Run, OnFootTheEjectButtonStaysHidden) {
+  OpenMap(1);
+  Launch(10);
+  for (int i = 0; i < 120; ++i) {
+    Frames(1);
+    ASSERT_FALSE(Shown(run_->_ButtonEject)) << "frame " << i;
+  }
+}
+
+TEST_F(Run, WithAVehicleTheEjectButtonShowsAtLaunch) {
+  OpenMap(1);
+  ChooseVehicle(VehicleWithPoses());
+  ASSERT_TRUE(run_->_CurrentVehicle);
+  Launch(10);
+  EXPECT_TRUE(Shown(run_->_ButtonEject));
+}
+
+TEST_F(Run, PropButtonFollowsThePropPlacesOfTheMap) {
+  OpenMap(1);
+  EXPECT_EQ(Shown(run_->_ButtonProp), !run_->_PropHolder.empty());
+  // A map with no prop place hides the button.
+  GameObject* bare = world_.CreateGameObject("BareMap");
+  bare->AddComponent<Map>();
+  bare->SetActive(false);
+  run_->_CreMap(TemplateRef(bare), false);
+  EXPECT_TRUE(run_->_PropHolder.empty());
+  EXPECT_FALSE(Shown(run_->_ButtonProp));
+}
+
+TEST_F(Run, SecondPressAfterLaunchWaitsForTheReleaseAndTheAdvert) {
+  OpenMap(1);
+  Launch(5);
+  Frames(30);
+  const StickMan* launched = run_->_StickManCurrent.Get();
+  run_->ClickForce();
+  Frames(5);
+  EXPECT_TRUE(run_->_IsStartGame) << "a press after the launch does nothing";
+  EXPECT_TRUE(menu_.interstitials.empty());
+  run_->UnClick();
+  ASSERT_EQ(menu_.interstitials, std::vector<std::string>{"resetgame"});
+  Frames(1);
+  EXPECT_FALSE(run_->_IsStartGame);
+  EXPECT_FALSE(run_->_isClick);
+  EXPECT_NE(run_->_StickManCurrent.Get(), launched) << "the reset brings a fresh stick man";
+  EXPECT_TRUE(Shown(run_->_ButtonStart));
+}
+
+TEST_F(Run, PoseArrowsWrapAroundAndAVehicleChoiceStartsAtPoseZero) {
+  OpenMap(1);
+  const VehicleChoice v = VehicleWithPoses();
+  ASSERT_NE(v.id, 0) << "no vehicle with two poses in the catalogue";
+  ChooseVehicle(v);
+  const int count = static_cast<int>(profile_->StringNamePose(v.name).size());
+  EXPECT_EQ(run_->numPose, 0);
+  run_->_PrePos();
+  EXPECT_EQ(run_->numPose, count - 1);
+  run_->_NextPos();
+  EXPECT_EQ(run_->numPose, 0);
+  run_->_NextPos();
+  EXPECT_EQ(run_->numPose, 1);
+  ChooseVehicle(v);
+  EXPECT_EQ(run_->numPose, 0);
+}
+
+TEST_F(Run, ReplayKeepsTheVehicleAndThePose) {
+  OpenMap(1);
+  const VehicleChoice v = VehicleWithPoses();
+  ChooseVehicle(v);
+  run_->_NextPos();
+  const Vehicle* first = run_->_CurrentVehicle.Get();
+  Launch(5);
+  Frames(20);
+  run_->ReplayGame();
+  Frames(1);
+  ASSERT_TRUE(run_->_CurrentVehicle);
+  EXPECT_NE(run_->_CurrentVehicle.Get(), first) << "damage never carries over";
+  EXPECT_EQ(run_->_CurrentVehicle->ID, v.id);
+  EXPECT_EQ(run_->numPose, 1);
+  EXPECT_EQ(menu_.interstitials.back(), "replay");
+}
+
+TEST_F(Run, CountdownCancelledByMovementStartsAgainFromThree) {
+  OpenMap(1);
+  Launch(0);
+  SilenceStickMan();
+  Label* label = run_->_TxtCountDown.Get();
+  ASSERT_NE(label, nullptr);
+  const StickMan& man = *run_->_StickManCurrent;
+  run_->StickManAtRest(man);
+  Seconds(0.8f);
+  EXPECT_TRUE(label->gameObject().activeSelf());
+  EXPECT_EQ(label->text(), "3");
+  run_->StickManMoving(man);
+  EXPECT_FALSE(label->gameObject().activeSelf());
+  run_->StickManAtRest(man);
+  Seconds(0.8f);
+  EXPECT_EQ(label->text(), "3");
+}
+
+TEST_F(Run, OnlyTheRunsOwnStickManEndsOrScoresAndNeverBeforeTheLaunch) {
+  OpenMap(1);
+  const StickMan& man = *run_->_StickManCurrent;
+  run_->StickManAtRest(man);
+  EXPECT_FALSE(run_->IsRoutineRunning(run_->_CoroCountDown)) << "no countdown before the launch";
+  Launch(0);
+  GameObject* stranger = world_.CreateGameObject("Stranger");
+  StickMan* other = stranger->AddComponent<StickMan>();
+  run_->StickManAtRest(*other);
+  EXPECT_FALSE(run_->IsRoutineRunning(run_->_CoroCountDown));
+  run_->AddScore(50, ScoreEnum::Regular, other);
+  EXPECT_EQ(run_->Score, 0);
+  run_->AddScore(50, ScoreEnum::Regular, &man);
+  EXPECT_EQ(run_->Score, 50);
+  run_->StickManAtRest(man);
+  const RoutineHandle first = run_->_CoroCountDown;
+  run_->StickManAtRest(man);
+  EXPECT_EQ(run_->_CoroCountDown.id, first.id) << "one countdown per run";
+}
+
+TEST_F(Run, BestScoreIsSavedTheMomentItIsPassed) {
+  OpenMap(1);
+  profile_->SetBestScore(1, 100);
+  Launch(0);
+  run_->AddScore(60, ScoreEnum::Regular);
+  EXPECT_EQ(profile_->GetBestScore(1), 100);
+  run_->AddScore(60, ScoreEnum::BoneBreak);
+  EXPECT_EQ(profile_->GetBestScore(1), 120);
+  EXPECT_EQ(run_->_TxtBestScore->text(), "120");
+  EXPECT_EQ(run_->AllScores[static_cast<int>(ScoreEnum::Regular)], 60);
+  EXPECT_EQ(run_->AllScores[static_cast<int>(ScoreEnum::BoneBreak)], 60);
+}
+
+TEST_F(Run, ShowcaseScoresNothing) {
+  OpenMap(1);
+  run_->_IsAnimMainMenuIsPlay = true;
+  run_->AddScore(500, ScoreEnum::Regular);
+  EXPECT_EQ(run_->Score, 0);
+}
+
+TEST_F(Run, ForceBarBouncesInTicksOfFourHundredths) {
+  OpenMap(1);
+  run_->ClickForce();
+  float previous = 0.0f;
+  bool reachedTop = false, cameBack = false;
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    const float v = run_->_forceBar->Value();
+    EXPECT_GE(v, 0.0f);
+    EXPECT_LE(v, 1.0f);
+    EXPECT_LE(std::fabs(v - previous), 0.0401f) << "one tick per frame at most";
+    if (v == 1.0f) reachedTop = true;
+    if (reachedTop && v < previous) cameBack = true;
+    previous = v;
+  }
+  EXPECT_TRUE(reachedTop);
+  EXPECT_TRUE(cameBack);
+  // Slow motion left over from before is undone by the next tick.
+  Time::SetTimeScale(0.2f);
+  Frames(6);  // one tick's wait at a fifth of the speed
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(Run, PropsArePlacedDuringSetUpOnly) {
+  OpenMap(1);
+  if (run_->_PropHolder.empty()) GTEST_SKIP() << "map 1 has no prop places";
+  Launch(0);
+  run_->ClickPropBt();
+  EXPECT_FALSE(Shown(run_->_ButtonPropDone)) << "no placement once launched";
+}
+
+TEST_F(Run, RatingPanelAtTheSeventhFinishedRunAndSuggestionAtTheFifth) {
+  OpenMap(1);
+  for (int runNumber = 1; runNumber <= 7; ++runNumber) {
+    Launch(0);
+    SilenceStickMan();
+    run_->_End();
+    Seconds(3.2f);  // four waits of 0.75 s
+    ASSERT_TRUE(run_->_IsComplete) << "run " << runNumber;
+    EXPECT_EQ(menu_.rateShown, runNumber >= 7) << "run " << runNumber;
+    EXPECT_EQ(menu_.suggestions, runNumber >= 5 ? 1 : 0) << "run " << runNumber;
+    run_->ResetGame(false);
+  }
+  EXPECT_EQ(menu_.missionHandOvers, 7);
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Label.h"
+#include "run/RunFixture.h"
+
+namespace bf {
+namespace {
+
+class Tally : public test::RunFixture {
+ protected:
+  // A launched run with these points, ended at once; returns when the end panel is up.
+  void FinishWith(const std::vector<std::pair<ScoreEnum, int>>& points) {
+    Launch(0);
+    RemoveStickMan();
+    for (const auto& [kind, amount] : points) run_->AddScore(amount, kind);
+    run_->_End();
+    Seconds(3.2f);
+    ASSERT_TRUE(run_->_IsComplete);
+  }
+  std::string Text(const Ref<Label>& label) const { return label ? label->text() : "<none>"; }
+  bool RowShown(const Ref<Label>& label) const {
+    const Transform* row = label ? label->transform().parent() : nullptr;
+    return row && row->gameObject().activeSelf();
+  }
+};
+
+TEST_F(Tally, CoinsAreTheTruncatedScoreTimesSevenThousandthsCreditedOnce) {
+  struct Case {
+    int score, coins;
+  };
+  for (Case c : std::vector<Case>{{0, 0}, {142, 0}, {143, 1}, {2000, 14}}) {
+    OpenMap(1);
+    menu_.credited = 0;
+    FinishWith({{ScoreEnum::Regular, c.score}});
+    ASSERT_TRUE(PlayToTheEnd(30.0f));
+    EXPECT_EQ(menu_.credited, c.coins) << c.score;
+    EXPECT_EQ(Text(run_->_TxtCoinEarns), std::to_string(c.coins));
+    EXPECT_EQ(Text(run_->_TxtDmgScore), std::to_string(c.score));
+    run_->ResetGame(false);
+    Frames(1);
+    EXPECT_EQ(menu_.credited, c.coins) << "a reset after the tally credits nothing more";
+  }
+}
+
+TEST_F(Tally, AResetDuringTheTallyStillCreditsTheFinishedRunOnce) {
+  OpenMap(1);
+  FinishWith({{ScoreEnum::Regular, 5000}});
+  Frames(3);  // the tally has started counting
+  run_->UnClick();  // the reset request of the force button
+  Frames(1);
+  EXPECT_EQ(menu_.credited, 35);
+  EXPECT_FALSE(run_->_IsComplete);
+  PlayToTheEnd(10.0f);
+  Frames(600);
+  EXPECT_EQ(menu_.credited, 35) << "the cut-short tally must not credit again";
+}
+
+TEST_F(Tally, RowsShowTheirCountsAndShortFlightsShowNoAirTime) {
+  OpenMap(1);
+  FinishWith({{ScoreEnum::Regular, 300}, {ScoreEnum::Air, 40}, {ScoreEnum::BoneBreak, 80}});
+  ASSERT_TRUE(PlayToTheEnd(30.0f));
+  EXPECT_EQ(Text(run_->_TxtTotalScore).find(": 420") != std::string::npos, true) << Text(run_->_TxtTotalScore);
+  // The stick man flew for less than a second: the row shows ~0 seconds.
+  EXPECT_NE(Text(run_->_TxtAirTimeScore).find("40 (~0 "), std::string::npos) << Text(run_->_TxtAirTimeScore);
+  EXPECT_EQ(Text(run_->_TxtBoneBreakingScore).rfind("80 (", 0), 0u) << Text(run_->_TxtBoneBreakingScore);
+  EXPECT_FALSE(RowShown(run_->_TxtVehicleBreakingScore)) << "no vehicle, no vehicle row";
+  EXPECT_TRUE(Shown(run_->BtnReplay));
+  EXPECT_FALSE(Shown(run_->_BtnBackToMenu));
+}
+
+TEST_F(Tally, WithAVehicleItsRowIsShown) {
+  OpenMap(1);
+  run_->SetPoseWhenSelectNewVehicle(1, VehicleName(*profile_, 1), false, true);
+  ASSERT_TRUE(run_->_CurrentVehicle);
+  FinishWith({{ScoreEnum::VehicleBreak, 90}});
+  ASSERT_TRUE(PlayToTheEnd(30.0f));
+  EXPECT_TRUE(RowShown(run_->_TxtVehicleBreakingScore));
+  EXPECT_EQ(Text(run_->_TxtVehicleBreakingScore).rfind("90 (", 0), 0u) << Text(run_->_TxtVehicleBreakingScore);
+}
+
+TEST_F(Tally, TripleCoinsAndWatchedVideosPayOnlyWhenRewarded) {
+  OpenMap(1);
+  FinishWith({{ScoreEnum::Regular, 1000}});
+  ASSERT_TRUE(PlayToTheEnd(30.0f));
+  EXPECT_EQ(menu_.credited, 7);
+  run_->X2Coin();
+  EXPECT_EQ(menu_.credited, 7) << "no reward, no coins";
+  menu_.rewardGranted = true;
+  run_->X2Coin();
+  EXPECT_EQ(menu_.credited, 7 + 21);
+  run_->WatchVideo();
+  EXPECT_GE(menu_.credited, 28 + 200);
+  EXPECT_LT(menu_.credited, 28 + 1000);
+}
+
+}  // namespace
+}  // namespace bf
