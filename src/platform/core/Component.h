@@ -35,11 +35,16 @@ class Collider;
 struct Collision;
 struct ComponentType;
 
-// Which per-frame hooks a component type overrides; the world skips the rest.
+// Which per-frame and contact hooks a component type overrides; the world
+// and the physics skip the rest.
 enum HookBits : std::uint8_t {
   kHookUpdate = 1,
   kHookFixedUpdate = 2,
   kHookLateUpdate = 4,
+  kHookCollision = 8,        // OnCollisionEnter or OnCollisionExit
+  kHookCollisionStay = 16,
+  kHookTrigger = 32,         // OnTriggerEnter or OnTriggerExit
+  kHookTriggerStay = 64,
 };
 
 class Component : public Object {
@@ -124,6 +129,18 @@ constexpr std::uint8_t HookMaskOf() {
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kHookUpdate;
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kHookFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kHookLateUpdate;
+  using CollisionHook = void (Component::*)(const Collision&);
+  using TriggerHook = void (Component::*)(Collider&);
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook> ||
+                !std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>) {
+    mask |= kHookCollision;
+  }
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook>) mask |= kHookCollisionStay;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ||
+                !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>) {
+    mask |= kHookTrigger;
+  }
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>) mask |= kHookTriggerStay;
   return mask;
 }
 

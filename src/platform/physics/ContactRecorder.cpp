@@ -18,23 +18,25 @@ Collider* ColliderOf(const b2Fixture* fixture) {
 }
 
 // Components that hear about a collider's contacts: those on its object, and
-// those on its body's object when the body sits higher up.
-std::vector<Ref<Component>> Receivers(Collider& collider) {
-  std::vector<Ref<Component>> out;
-  auto addAll = [&out](GameObject& object) {
+// those on its body's object when the body sits higher up, when they listen
+// to that kind of notification.
+void Receivers(Collider& collider, std::uint8_t hook, std::vector<Ref<Component>>& out) {
+  out.clear();
+  auto addAll = [&out, hook](GameObject& object) {
     if (!object.activeInHierarchy() || object.IsDestroyRequested()) return;
-    for (const auto& c : object.components()) out.emplace_back(c.get());
+    for (const auto& c : object.components()) {
+      if ((c->Hooks() & hook) != 0) out.emplace_back(c.get());
+    }
   };
   addAll(collider.gameObject());
   if (Rigidbody* body = collider.attachedRigidbody(); body && &body->gameObject() != &collider.gameObject()) {
     addAll(body->gameObject());
   }
-  return out;
 }
 
 template <class Fn>
-void Notify(Collider& receiver, const char* hook, Fn&& fn) {
-  for (auto& ref : Receivers(receiver)) {
+void Notify(std::vector<Ref<Component>>& receivers, const char* hook, Fn&& fn) {
+  for (auto& ref : receivers) {
     Component* c = ref.Get();
     if (c == nullptr || !c->isActiveAndEnabled()) continue;
     try {
@@ -132,22 +134,23 @@ void ContactRecorder::CollectStays(b2World& world) {
 void ContactRecorder::Deliver() {
   auto events = std::move(events_);
   events_.clear();
+  std::vector<Ref<Component>> receivers;
   std::vector<Vec2> points, normals;
   std::vector<float> separations;
   for (Event& e : events) {
-    Collider* a = e.a.Get();
-    Collider* b = e.b.Get();
-    if (a == nullptr || b == nullptr) continue;
+    if (!e.a || !e.b) continue;
+    const bool stay = e.kind == Kind::Stay;
     if (e.trigger) {
-      const char* hook = e.kind == Kind::Enter ? "OnTriggerEnter" : e.kind == Kind::Stay ? "OnTriggerStay" : "OnTriggerExit";
+      const char* hook = e.kind == Kind::Enter ? "OnTriggerEnter" : stay ? "OnTriggerStay" : "OnTriggerExit";
       auto send = [&](Collider& self, Collider& other) {
-        Notify(self, hook, [&](Component& c) {
+        Receivers(self, stay ? kHookTriggerStay : kHookTrigger, receivers);
+        Notify(receivers, hook, [&](Component& c) {
           if (e.kind == Kind::Enter) c.OnTriggerEnter(other);
-          else if (e.kind == Kind::Stay) c.OnTriggerStay(other);
+          else if (stay) c.OnTriggerStay(other);
           else c.OnTriggerExit(other);
         });
       };
-      send(*a, *b);
+      send(*e.a.Get(), *e.b.Get());
       // The first side's handlers may have destroyed either collider.
       if (e.a && e.b) send(*e.b.Get(), *e.a.Get());
       continue;
@@ -160,19 +163,21 @@ void ContactRecorder::Deliver() {
       normals.push_back(p.normal);
       separations.push_back(p.separation);
     }
-    const char* hook = e.kind == Kind::Enter ? "OnCollisionEnter" : e.kind == Kind::Stay ? "OnCollisionStay" : "OnCollisionExit";
+    const char* hook = e.kind == Kind::Enter ? "OnCollisionEnter" : stay ? "OnCollisionStay" : "OnCollisionExit";
     auto send = [&](Collider& self, Collider& other, float velocitySign, float normalSign) {
+      Receivers(self, stay ? kHookCollisionStay : kHookCollision, receivers);
+      if (receivers.empty()) return;
       const Collision collision =
           MakeCollision(self, other, e.relativeVelocity * velocitySign, normalSign, points, normals, separations);
-      Notify(self, hook, [&](Component& c) {
+      Notify(receivers, hook, [&](Component& c) {
         if (e.kind == Kind::Enter) c.OnCollisionEnter(collision);
-        else if (e.kind == Kind::Stay) c.OnCollisionStay(collision);
+        else if (stay) c.OnCollisionStay(collision);
         else c.OnCollisionExit(collision);
       });
     };
     // Recorded velocity is b minus a and normals run from a to b; each
     // receiver sees the other minus itself and normals pointing at itself.
-    send(*a, *b, 1.0f, -1.0f);
+    send(*e.a.Get(), *e.b.Get(), 1.0f, -1.0f);
     if (e.a && e.b) send(*e.b.Get(), *e.a.Get(), -1.0f, 1.0f);
   }
 }

@@ -89,6 +89,17 @@ std::optional<PhysicsSettings> PhysicsSettings::Parse(const std::string& text, c
         }
       }
     }
+    if (j.contains("ignores")) {
+      for (const auto& [name, list] : j.at("ignores").items()) {
+        const int layer = LayerOf(s, name, source);
+        if (layer < 0) return std::nullopt;
+        for (const auto& other : list) {
+          const int o = LayerOf(s, other.get<std::string>(), source);
+          if (o < 0) return std::nullopt;
+          s.SetCollides(layer, o, false);
+        }
+      }
+    }
     return s;
   } catch (const std::exception& e) {
     log::Error("{}: bad physics settings ({})", source, e.what());

@@ -6,12 +6,13 @@
 //     "velocityIterations": 8, "positionIterations": 3,
 //     "queriesHitTriggers": true,
 //     "layers": {"0": "Default", "8": "Ground", ...},
-//     "collidesWith": {"BrokenPart": ["Default", "Ground", "Hazard", "BrokenPart"]}
+//     "collidesWith": {"BrokenPart": ["Default", "Ground", "Hazard", "BrokenPart"]},
+//     "ignores": {"StickMan": ["StickMan"]}
 //   }
 //
 // A layer listed under "collidesWith" collides only with the layers named
 // there (and a pair collides only when neither side excludes the other);
-// unlisted layers collide with everything. A missing or bad file logs one line
+// "ignores" lists pairs that never collide; other pairs collide. A missing or bad file logs one line
 // and every layer collides with every other.
 #include <array>
 #include <cstdint>

@@ -21,24 +21,32 @@ TEST_F(LayerTest, ProjectSettingsNameTheSharedLayers) {
   EXPECT_EQ(LayerMask::GetMask({"Ground", "Hazard", "Nowhere"}), Layer::MaskOf(8) | Layer::MaskOf(11));
 }
 
-TEST_F(LayerTest, BrokenPartsTouchOnlyTheMapHazardsAndEachOther) {
+TEST_F(LayerTest, ProjectMatrixKeepsBrokenPartsOffTheManAndTheVehicle) {
   struct Case {
+    int pieceLayer;
     int floorLayer;
     bool lands;
   };
-  for (const Case c : {Case{Layer::Default, true}, Case{Layer::Ground, true}, Case{Layer::Hazard, true},
-                       Case{Layer::BrokenPart, true}, Case{Layer::StickMan, false}, Case{Layer::Vehicle, false}}) {
-    SCOPED_TRACE(c.floorLayer);
+  namespace L = Layer;
+  const Case cases[] = {
+      {L::BrokenPart, L::Default, true},   {L::BrokenPart, L::Ground, true},    {L::BrokenPart, L::Hazard, true},
+      {L::BrokenPart, L::BrokenPart, true}, {L::BrokenPart, L::StickMan, false}, {L::BrokenPart, L::Vehicle, false},
+      // Parts of one stick man or one vehicle overlap in the plane; they never push each other.
+      {L::StickMan, L::StickMan, false},   {L::Vehicle, L::Vehicle, false},     {L::StickMan, L::Vehicle, true},
+      {L::StickMan, L::Ground, true},      {L::Vehicle, L::Hazard, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pieceLayer << " on " << c.floorLayer);
     world = std::make_unique<World>();
     Ground(0.0f, c.floorLayer);
-    GameObject* piece = Box(Vec3(0.0f, 1.0f, 0.0f), Vec3(0.5f), 1.0f, Layer::BrokenPart);
+    GameObject* piece = Box(Vec3(0.0f, 1.0f, 0.0f), Vec3(0.5f), 1.0f, c.pieceLayer);
     Run(90);
     EXPECT_EQ(piece->transform().position().y > -0.5f, c.lands);
   }
 }
 
 TEST_F(LayerTest, MovingAnObjectToAnotherLayerTakesEffectAtTheNextStep) {
-  Ground(0.0f, Layer::Vehicle);
+  Ground(0.0f, Layer::StickMan);
   GameObject* part = Box(Vec3(0.0f, 0.25f, 0.0f), Vec3(0.5f), 1.0f, Layer::Vehicle);
   Run(30);
   EXPECT_NEAR(part->transform().position().y, 0.25f, 0.02f);
@@ -61,7 +69,8 @@ TEST(PhysicsSettingsTest, ParsesIterationsGravityAndExclusions) {
   const auto s = PhysicsSettings::Parse(R"({
     "gravity": [0, -20], "velocityIterations": 6, "positionIterations": 2, "queriesHitTriggers": false,
     "layers": {"3": "A", "4": "B", "5": "C"},
-    "collidesWith": {"A": ["A", "B"], "B": ["B", "C"]}
+    "collidesWith": {"A": ["A", "B"], "B": ["B", "C"]},
+    "ignores": {"C": ["C"]}
   })", "test");
   ASSERT_TRUE(s);
   EXPECT_EQ(s->gravity, Vec3(0.0f, -20.0f, 0.0f));
@@ -73,12 +82,13 @@ TEST(PhysicsSettingsTest, ParsesIterationsGravityAndExclusions) {
   EXPECT_FALSE(s->Collides(4, 3));
   EXPECT_FALSE(s->Collides(3, 0));
   EXPECT_TRUE(s->Collides(4, 5));
+  EXPECT_FALSE(s->Collides(5, 5));
   EXPECT_TRUE(s->Collides(5, 0));  // unlisted layers collide with everything else
   EXPECT_TRUE(s->Collides(0, 0));
 }
 
 TEST(PhysicsSettingsTest, BadTextIsRefused) {
-  for (const char* text : {"{", R"({"layers": {"40": "X"}})", R"({"collidesWith": {"Nope": []}})",
+  for (const char* text : {"{", R"({"layers": {"40": "X"}})", R"({"collidesWith": {"Nope": []}})", R"({"ignores": {"Default": ["Nope"]}})",
                            R"({"velocityIterations": 0})", R"({"gravity": "down"})"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(PhysicsSettings::Parse(text, "test"));
