@@ -2,8 +2,8 @@
 
 #include "hazards/Ground.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/Time.h"
 #include "platform/core/ObjectPool.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"

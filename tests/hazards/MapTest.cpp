@@ -33,7 +33,8 @@ class MapFixture : public ::testing::Test {
   MapFixture() {
     Write("Level/Test", kMap);
     Write("Props/Spike", R"({ "name": "Spike", "components": [ { "type": "Prop" } ] })");
-    Write("Props/Crate", R"({ "name": "Crate", "components": [ { "type": "Rigidbody" }, { "type": "BoxCollider" } ] })");
+    Write("Props/Crate",
+          R"({ "name": "Crate", "components": [ { "type": "Rigidbody" }, { "type": "BoxCollider" } ] })");
     world = std::make_unique<World>(WorldOptions{7, dir.path().string()});
     GameObject* copy = world->Instantiate(TemplateRef(world->resources().LoadTemplate("Level/Test")));
     map = copy->GetComponent<Map>();

@@ -40,7 +40,8 @@ class Scenario : public ::testing::Test {
   float Speed() const {
     float fastest = 0.0f;
     for (const auto& [name, part] : stickMan->_AllStickPart) {
-      if (auto* body = part ? part->GetComponent<Rigidbody>() : nullptr) fastest = std::max(fastest, glm::length(body->velocity()));
+      auto* body = part ? part->GetComponent<Rigidbody>() : nullptr;
+      if (body != nullptr) fastest = std::max(fastest, glm::length(body->velocity()));
     }
     return fastest;
   }

@@ -10,8 +10,9 @@
 namespace bf {
 namespace {
 
-constexpr const char* kCrate =
-    R"({ "name": "Crate", "components": [ { "type": "Rigidbody", "useGravity": false }, { "type": "BoxCollider", "isTrigger": true } ] })";
+// Triggers, so crates spawned into one another do not push each other about.
+constexpr const char* kCrate = R"({ "name": "Crate", "components": [
+  { "type": "Rigidbody", "useGravity": false }, { "type": "BoxCollider", "isTrigger": true } ] })";
 
 struct Fixture {
   Fixture() {
