@@ -37,15 +37,18 @@ class WaveOutput : public ::testing::Test {
     test::WriteToneWav(dir->path() / "assets/Sounds/tone.wav", 0.3f, 22050, 1, 0.8f);
   }
 
-  // Peak of what the device wrote while `play` ran for about half a second.
-  int RecordPeak(const std::function<void(AudioSource&)>& play) {
+  // Peak of what the device wrote while `play` ran for about half a second;
+  // -1 when no device opened. With `beforeDevice` the sound starts while the
+  // world has no device yet and must carry over when one is added.
+  int RecordPeak(const std::function<void(AudioSource&)>& play, bool beforeDevice = false) {
     std::filesystem::remove(output);
     {
       World world(WorldOptions{1, (dir->path() / "assets").string()});
+      auto* source = world.CreateGameObject("speaker")->AddComponent<AudioSource>();
+      if (beforeDevice) play(*source);
       AudioSystem& system = AudioSystem::AddWithDevice(world);
       if (dynamic_cast<OpenALBackend*>(&system.backend()) == nullptr) return -1;
-      auto* source = world.CreateGameObject("speaker")->AddComponent<AudioSource>();
-      play(*source);
+      if (!beforeDevice) play(*source);
       for (int frame = 0; frame < 30; ++frame) {
         world.Tick(1.0f / 60.0f);
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
@@ -76,6 +79,18 @@ TEST_F(WaveOutput, OneShotIsHeardAndAMutedOneIsNot) {
   });
   ASSERT_GE(muted, 0);
   EXPECT_LT(muted, 50);
+}
+
+TEST_F(WaveOutput, ASoundStartedBeforeTheDeviceOpensIsHeardOnIt) {
+  const int peak = RecordPeak(
+      [](AudioSource& s) {
+        s.clip = AudioClip::Load("Sounds/tone");
+        s.loop = true;
+        s.Play();
+      },
+      true);
+  if (peak == -1) GTEST_SKIP() << "no OpenAL device could be opened with the wave-file driver";
+  EXPECT_GT(peak, 8000);
 }
 
 }  // namespace
