@@ -100,22 +100,24 @@ def end_row(name, caption_key, y, with_parent=False):
 
 
 def run_screen():
+    bar = node("ForceBar", [rect((0.5, 1), (250, 26), (0, 24), pivot=(0.5, 0)),
+                            {"type": "Picture", "color": [0.2, 0.2, 0.2, 0.7], "cornerRadius": 8},
+                            {"type": "ForceBar", "_BarSprite": "Canvas/ButtonStart/ForceBar/Fill",
+                             "_TxtStart": "Canvas/ButtonStart/TxtStart",
+                             "_TxtTapAndHold": "Canvas/ButtonStart/TxtTapAndHold"}], [
+        node("Fill", [stretch(), {"type": "Picture", "color": GREEN, "fillMethod": "Horizontal", "fillAmount": 0,
+                                  "cornerRadius": 8}]),
+    ])
+    hint = label("TxtTapAndHold", "TapAndHold", 24, anchor=(0.5, 1), box=(300, 40), pos=(0, 56),
+                 extra=[{"type": "UITextLanguageUpdate", "textID": "TapAndHold"}])
+
+    # The bar and the hold hint ride on the force button, so they hide with it.
     force_button = button(
         "ButtonStart", "", (1, 0), (250, 110), (-30, 30), RED, press=["ClickForce"], release=["UnClick"],
         children=[
             node("TxtStart", [stretch(), {"type": "Label", "text": "Start", "fontSize": 40, "color": WHITE}]),
+            bar, hint,
         ])
-    bar = node("ForceBar", [rect((1, 0), (250, 26), (-30, 160)),
-                            {"type": "Picture", "color": [0.2, 0.2, 0.2, 0.7], "cornerRadius": 8},
-                            {"type": "ForceBar", "_BarSprite": "Canvas/ForceBar/Fill",
-                             "_TxtStart": "Canvas/ButtonStart/TxtStart",
-                             "_TxtTapAndHold": "Canvas/TxtTapAndHold"}], [
-        node("Fill", [stretch(), {"type": "Picture", "color": GREEN, "fillMethod": "Horizontal", "fillAmount": 0,
-                                  "cornerRadius": 8}]),
-    ])
-    hint = label("TxtTapAndHold", "TapAndHold", 24, anchor=(1, 0), box=(300, 40), pos=(-5, 195),
-                 extra=[{"type": "UITextLanguageUpdate", "textID": "TapAndHold"}])
-
     left = node("ButtonLeft", [rect((0, 0), (620, 120), (20, 20))], [
         button("BtnVehicle", "Vehicles", (0, 0), (140, 100), (0, 0), BLUE, clicks=["ShowPnlVehicle"], key="Vehicles",
                text_size=24),
@@ -135,7 +137,9 @@ def run_screen():
     score = node("PnlScore", [rect((0, 1), (380, 110), (20, -20)), {"type": "Picture", "color": DARK,
                                                                     "cornerRadius": 16}], [
         label("TxtScore", "Score: 0", 34, anchor=(0, 1), box=(360, 50), pos=(14, -8), align="Left"),
-        label("TxtBestScore", "0", 26, anchor=(0, 0), box=(360, 40), pos=(14, 8), align="Left", color=GOLD),
+        label("BestCaption", "BestScore", 26, anchor=(0, 0), box=(200, 40), pos=(14, 8), align="Left", color=GOLD,
+              extra=[{"type": "UITextLanguageUpdate", "textID": "BestScore"}]),
+        label("TxtBestScore", "0", 26, anchor=(0, 0), box=(160, 40), pos=(214, 8), align="Left", color=GOLD),
     ])
     countdown = label("TxtCountDown", "3", 160, box=(300, 220), pos=(0, 60), color=GOLD, active=False, extra=[
         {"type": "TweenScale", "enabled": False, "from": [1.8, 1.8, 1], "to": [1, 1, 1], "duration": 0.3,
@@ -145,7 +149,8 @@ def run_screen():
     ])
     watch = button("BtnWatchCoins", "+Coins", (1, 1), (170, 70), (-20, -20), GOLD, clicks=["WatchVideo"],
                    text_size=24)
-    setting = button("BtnSetting", "II", (1, 1), (70, 70), (-200, -20), DARK, text_size=30)
+    # Pause and settings come with the menus; hidden until then.
+    setting = button("BtnSetting", "II", (1, 1), (70, 70), (-200, -20), DARK, text_size=30, active=False)
 
     vehicle_panel = panel("PnlVehicle", (0.5, 0.5), (1000, 520), (0, 20), [
         label("Title", "Vehicles", 36, anchor=(0.5, 1), box=(600, 60), pos=(0, -10), color=GOLD,
@@ -190,7 +195,7 @@ def run_screen():
                        active=False)
 
     return node("Canvas", [{"type": "Canvas", "camera": "CameraUI"}, {"type": "RectTransform"}], [
-        score, watch, setting, left, eject_group, done, bar, hint, force_button, countdown,
+        score, watch, setting, left, eject_group, done, force_button, countdown,
         vehicle_panel, stick_panel, prop_panel, end_panel, coin_popup,
     ])
 
@@ -208,7 +213,7 @@ def run_controller():
         "type": "GamePlayCTL",
         "_StickManTemplates": [f"StickMan/{n.replace(' ', '')}" for n in STICK_MEN],
         "_VehiclesTemplates": [f"Vehicle/{n.replace(' ', '')}" for n in VEHICLES],
-        "_forceBar": "Canvas/ForceBar",
+        "_forceBar": "Canvas/ButtonStart/ForceBar",
         "_CameraFl": "MainCamera",
         "_ParentInstantiate": "Run",
         "_QuadTemplate": "Scenes/BackgroundQuad",
@@ -280,7 +285,7 @@ def scene():
             {"name": "BackCamera2", "position": [0, 0, -10],
              "components": [{"type": "Camera", "orthographic": False, "fieldOfView": 60, "depth": -1,
                              "cullingMask": 1 << 30, "clearFlags": "Depth"}]},
-            {"name": "CameraUI", "components": [{"type": "Camera", "orthographic": True, "depth": 10,
+            {"name": "CameraUI", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 360, "depth": 10,
                                                   "cullingMask": 1 << UI_LAYER, "clearFlags": "Depth"}]},
             {"name": "Music", "components": [{"type": "AudioSource", "loop": True, "volume": 0.5}]},
             {"name": "Run"},

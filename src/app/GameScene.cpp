@@ -3,6 +3,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
+#include "profile/Func.h"
+#include "run/GamePlayCTL.h"
+#include "run/RunContent.h"
 
 namespace bf {
 
@@ -13,6 +16,21 @@ GameObject* LoadGameScene(World& world) {
     return nullptr;
   }
   return world.Instantiate(scene);
+}
+
+bool OpenRun(World& world, int mapId) {
+  world.Tick(1.0f / 60.0f);
+  GamePlayCTL* run = GamePlayCTL::_instance.Get();
+  Func* profile = Func::_instance.Get();
+  if (!run || !profile) {
+    log::Error("game scene: no run controller or profile to start a run with");
+    return false;
+  }
+  const TemplateRef map = LoadMapTemplate(*profile, mapId);
+  if (!map) return false;
+  run->StartGame();
+  run->_CreMap(map, false);
+  return true;
 }
 
 }  // namespace bf

@@ -20,8 +20,8 @@ namespace bf {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-// Ten seconds of game: what a plain start runs when there is no window to show.
-constexpr int kDemoFrames = 600;
+// Launch strength of the demo run a plain start plays when there is no window.
+constexpr float kDemoForce = 0.8f;
 
 // The world with its engine systems and save, holding the game scene or a demo.
 std::unique_ptr<World> MakeWorld(const LaunchOptions& options) {
@@ -31,8 +31,8 @@ std::unique_ptr<World> MakeWorld(const LaunchOptions& options) {
   world->AddSystem(std::make_unique<RenderSystem>(*world));
   if (!options.demo.empty()) {
     if (LoadDemoScene(*world, options.demo) == nullptr) return nullptr;
-  } else {
-    LoadGameScene(*world);
+  } else if (!LoadGameScene(*world) || !OpenRun(*world, options.map)) {
+    return nullptr;
   }
   return world;
 }
@@ -50,12 +50,21 @@ int Play(const LaunchOptions& options) {
     log::Error("--screenshot needs a window: {}", whyNot);
     return 1;
   }
+  if (!window && options.demo.empty() && options.frames == 0) {
+    // Nothing to show a player on: play one whole run by itself and report it.
+    log::Warn("{}; playing a headless demo run on map {} instead", whyNot, options.map);
+    SimOptions demo;
+    demo.map = options.map;
+    demo.force = kDemoForce;
+    demo.seed = options.seed.value_or(demo.seed);
+    demo.dataDir = options.dataDir;
+    return RunSimulator(demo);
+  }
   auto world = MakeWorld(options);
   if (!world) return 1;
   if (!window) {
-    const int frames = options.frames > 0 ? options.frames : kDemoFrames;
-    log::Warn("{}; running headless for {} frames instead", whyNot, frames);
-    return RunHeadless(*world, frames);
+    log::Warn("{}; running headless for {} frames instead", whyNot, options.frames);
+    return RunHeadless(*world, options.frames);
   }
   const int result = RunInWindow(*world, *window, HostOptions{options.frames, options.screenshot});
   // Scene objects go before the window and its GL context.
