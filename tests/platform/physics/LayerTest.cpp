@@ -31,8 +31,8 @@ TEST_F(LayerTest, ProjectMatrixKeepsBrokenPartsOffTheManAndTheVehicle) {
   const Case cases[] = {
       {L::BrokenPart, L::Default, true},   {L::BrokenPart, L::Ground, true},    {L::BrokenPart, L::Hazard, true},
       {L::BrokenPart, L::BrokenPart, true}, {L::BrokenPart, L::StickMan, false}, {L::BrokenPart, L::Vehicle, false},
-      // Parts of one stick man or one vehicle overlap in the plane; they never push each other.
-      {L::StickMan, L::StickMan, false},   {L::Vehicle, L::Vehicle, false},     {L::StickMan, L::Vehicle, true},
+      // Parts of one stick man overlap in the plane (left and right limbs); they never push each other.
+      {L::StickMan, L::StickMan, false},   {L::Vehicle, L::Vehicle, true},      {L::StickMan, L::Vehicle, true},
       {L::StickMan, L::Ground, true},      {L::Vehicle, L::Hazard, true},
   };
   for (const Case& c : cases) {
