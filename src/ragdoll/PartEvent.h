@@ -19,7 +19,6 @@ class PartEvent {
   void Remove(const Object& owner) {
     std::erase_if(entries_, [&](const Entry& e) { return !e.owner || e.owner.Get() == &owner; });
   }
-  bool empty() const { return entries_.empty(); }
 
   void Raise(Args... args) {
     std::erase_if(entries_, [](const Entry& e) { return !e.owner; });
