@@ -18,8 +18,10 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "assets" / "StickMan"
 
 STICKMAN_LAYER = 9
-# What a fast part must not pass through: Default, Ground, Vehicle, Hazard.
-GUARD_MASK = (1 << 0) | (1 << 8) | (1 << 10) | (1 << 11)
+# What a fast part must not pass through: Default, Ground, Hazard. Not the
+# vehicle: a gripping hand or foot is welded inside the part it holds, and the
+# guard would snap it back out every step.
+GUARD_MASK = (1 << 0) | (1 << 8) | (1 << 11)
 HIP = (0.0, 0.9)  # hip joint above the root in the standing and seated poses
 
 # name, parent, joint position in the parent's frame, collider, mass, kind, damage multiplier, hinge limits
