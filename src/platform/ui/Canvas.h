@@ -29,7 +29,6 @@ class Canvas : public Component {
   // Window pixels per canvas unit for a window of this size.
   float ScaleFor(Vec2 screenPixels) const;
   float scaleFactor() const { return scale_; }
-  Vec2 screenSize() const { return screen_; }
   // Screen pixels (origin bottom left, y up) to the canvas's local space and back.
   Vec2 ScreenToCanvas(Vec2 screen) const;
   Vec2 CanvasToScreen(Vec2 canvas) const;
