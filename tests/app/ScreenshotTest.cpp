@@ -79,7 +79,8 @@ TEST_F(ScreenshotTest, DemoShowsItsShapesBackgroundAndLabel) {
   ASSERT_EQ(image->width, 1280);
   ASSERT_EQ(image->height, 720);
 
-  const Rgb sky{0x9f, 0xd3, 0xf0}, ground{0x5a, 0x8f, 0x3c}, vehicle{0xd1, 0x3b, 0x2f}, white{255, 255, 255};
+  const Rgb sky{0x9f, 0xd3, 0xf0}, ground{0x5a, 0x8f, 0x3c}, vehicle{0xd1, 0x3b, 0x2f}, white{255, 255, 255},
+      startButton{0xe5, 0x53, 0x3d};
   struct Spot {
     const char* what;
     int x, y;
@@ -89,13 +90,14 @@ TEST_F(ScreenshotTest, DemoShowsItsShapesBackgroundAndLabel) {
       {"ground box drawn by the main camera", 640, 680, ground},
       {"vehicle body, a rounded box in front of the ground", 565, 520, vehicle},
       {"stick man head, a circle", 560, 362, white},
+      {"start button of the UI camera, over the ground", 1050, 645, startButton},
   };
   for (const Spot& s : spots) {
     const Rgb got = PixelAt(*image, s.x, s.y);
     EXPECT_TRUE(Near(got, s.colour, 8)) << s.what << " at " << s.x << "," << s.y << ": got " << got.r << ","
                                         << got.g << "," << got.b;
   }
-  // The white title (Cyrillic and Latin) on the UI camera, near the top centre.
+  // The white title label (Cyrillic and Latin) on the UI camera, near the top centre.
   const int titleWhite = CountNear(*image, 340, 55, 940, 105, white, 30);
   EXPECT_GT(titleWhite, 1500) << "the title's glyphs";
   EXPECT_EQ(CountNear(*image, 340, 160, 940, 200, white, 30), 0) << "no text below the subtitle";
