@@ -1,11 +1,13 @@
-// CPU cost of one drawn frame: the world's tick (particles included), the
-// gathering and sorting of every camera's draw list, and the tessellation the
-// GL back-end does before it uploads (no GPU calls, so it runs headless).
+// CPU cost of one drawn frame: the world's tick (particles and UI layout
+// included), the gathering and sorting of every camera's draw list, and the
+// tessellation the GL back-end does before it uploads (no GPU calls, so it
+// runs headless).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
@@ -13,7 +15,6 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextRenderer.h"
 #include "platform/window/Screen.h"
 
 namespace bf {
@@ -26,12 +27,14 @@ constexpr int kParticles = 500;
 
 class TessellatingBackend : public RenderBackend {
  public:
-  void BeginFrame(int, int) override {}
+  void BeginFrame(int, int) override { commands = 0; }
   void DrawCamera(const Camera& camera, const DrawList& list) override {
+    commands += list.size();
     mesh_.Build(list, PixelScaleOf(camera, Screen::height()));
     benchmark::DoNotOptimize(mesh_.vertices().data());
   }
   void EndFrame() override {}
+  std::size_t commands = 0;  // of the last frame, all cameras
 
  private:
   MeshBuilder mesh_;
@@ -50,7 +53,9 @@ Camera* AddCamera(World& world, const char* name, bool ortho, float depth, int m
 void BM_RenderFrame(benchmark::State& state) {
   log::SetLevel(spdlog::level::warn);
   World world;
-  world.AddSystem(std::make_unique<RenderSystem>(world, std::make_unique<TessellatingBackend>()));
+  auto backend = std::make_unique<TessellatingBackend>();
+  const TessellatingBackend& drawn = *backend;
+  world.AddSystem(std::make_unique<RenderSystem>(world, std::move(backend)));
   AddCamera(world, "far", false, -2, LayerBit(kLayerBackgroundFar));
   AddCamera(world, "near", false, -1, LayerBit(kLayerBackgroundNear));
   AddCamera(world, "main", true, 0, ~(LayerBit(kLayerUI) | LayerBit(30) | LayerBit(31)))->isMain = true;
@@ -75,14 +80,19 @@ void BM_RenderFrame(benchmark::State& state) {
     o->transform().SetRotation(QuatFromZ(static_cast<float>(i * 37 % 360)));
     o->AddComponent<SpriteRenderer>()->size = {4, 4};
   }
+  // UI labels on a canvas, laid out every frame as in the game.
+  std::string labels;
   for (int i = 0; i < kLabels; ++i) {
-    GameObject* o = world.CreateGameObject("label");
-    o->SetLayer(kLayerUI);
-    o->transform().SetPosition({static_cast<float>(i % 5) * 200.0f - 400.0f, static_cast<float>(i / 5) * 60.0f - 300.0f, 0});
-    auto* t = o->AddComponent<TextRenderer>();
-    t->text = "Очки " + std::to_string(i * 125) + " points";
-    t->fontSize = 24.0f;
+    labels += fmt::format(R"({}{{"name": "L{}", "components": [
+        {{"type": "RectTransform", "sizeDelta": [220, 50], "anchoredPosition": [{}, {}]}},
+        {{"type": "Label", "text": "Очки {} points", "fontSize": 24}}]}})",
+                          i == 0 ? "" : ",", i, (i % 5) * 220 - 440, (i / 5) * 60 - 300, i * 125);
   }
+  auto canvas = world.resources().ParseTemplate(
+      R"({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}], "children": [)" + labels +
+          "]}",
+      "bench canvas");
+  world.Instantiate(TemplateRef(canvas));
   GameObject* sparks = world.CreateGameObject("sparks");
   auto* particles = sparks->AddComponent<ParticleSystem>();
   particles->maxParticles = kParticles;
@@ -93,7 +103,7 @@ void BM_RenderFrame(benchmark::State& state) {
 
   world.Tick(1.0f / 60.0f);  // first frame: starts, text metrics cached
   for (auto _ : state) world.Tick(1.0f / 60.0f);
-  state.counters["particles"] = static_cast<double>(kParticles);
+  state.counters["draw_commands"] = static_cast<double>(drawn.commands);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 

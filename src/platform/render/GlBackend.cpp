@@ -112,8 +112,10 @@ bool GlBackend::Init(bool gles) {
 
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ebo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
   glEnableVertexAttribArray(1);
@@ -131,6 +133,7 @@ GlBackend::~GlBackend() {
   for (auto& [key, entry] : texts_) glDeleteTextures(1, &entry.texture);
   if (white_ != 0) glDeleteTextures(1, &white_);
   if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
+  if (ebo_ != 0) glDeleteBuffers(1, &ebo_);
   if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
   if (program_ != 0) glDeleteProgram(program_);
 }
@@ -169,18 +172,21 @@ void GlBackend::DrawCamera(const Camera& camera, const DrawList& list) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   mesh_.Build(list, PixelScaleOf(camera, viewport_.height));
-  if (mesh_.vertices().empty()) return;
+  if (mesh_.indices().empty()) return;
   const glm::mat4 viewProj = camera.viewProjection();
   glUniformMatrix4fv(viewProjLocation_, 1, GL_FALSE, glm::value_ptr(viewProj));
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh_.vertices().size() * sizeof(Vertex)),
                mesh_.vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh_.indices().size() * sizeof(std::uint32_t)),
+               mesh_.indices().data(), GL_STREAM_DRAW);
   for (const Batch& b : mesh_.batches()) {
     GLuint texture = white_;
     if (b.source == Batch::Source::Picture && b.picture != nullptr) texture = PictureTexture(*b.picture);
     if (b.source == Batch::Source::TextLine) texture = TextTexture(mesh_.Text(b), b.pixelSize);
     if (texture == 0) continue;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
   }
 }
 

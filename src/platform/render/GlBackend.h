@@ -39,7 +39,7 @@ class GlBackend : public RenderBackend {
   std::uint32_t TextTexture(std::string_view line, int pixelSize);
   void EvictUnusedText();
 
-  std::uint32_t program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+  std::uint32_t program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0, white_ = 0;
   int viewProjLocation_ = -1;
   int windowWidth_ = 1, windowHeight_ = 1;
   ViewportRect viewport_;

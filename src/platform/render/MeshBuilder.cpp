@@ -11,9 +11,11 @@ namespace bf {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kCircleSegments = 40;
-constexpr int kCornerSegments = 8;
-constexpr int kCapSegments = 16;
+// Curves are cut into chords about this many pixels long, within these bounds
+// per full turn.
+constexpr float kChordPixels = 3.0f;
+constexpr int kMinTurnSegments = 12;
+constexpr int kMaxTurnSegments = 96;
 constexpr int kMinTextPixels = 4;
 constexpr int kMaxTextPixels = 256;
 
@@ -22,10 +24,23 @@ std::uint32_t Pack(const Color& c) {
   return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
 }
 
-void Arc(const Vec2& centre, float radius, float fromDeg, float toDeg, int segments, std::vector<Vec2>& out) {
-  for (int i = 0; i <= segments; ++i) {
-    const float a = glm::radians(fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(segments));
-    out.emplace_back(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a));
+// Segments for `turns` of a full circle of `radius` local units.
+int Segments(float radius, float turns, float pixelsPerUnit) {
+  const float perTurn = 2.0f * kPi * radius * pixelsPerUnit / kChordPixels;
+  const int n = static_cast<int>(std::ceil(std::clamp(perTurn, float(kMinTurnSegments), float(kMaxTurnSegments)) * turns));
+  return std::max(n, 1);
+}
+
+// Points of an arc, both ends included; steps by rotation so only one sin/cos is needed.
+void Arc(const Vec2& centre, float radius, float fromDeg, float toDeg, int segments, bool includeLast,
+         std::vector<Vec2>& out) {
+  const float step = glm::radians(toDeg - fromDeg) / static_cast<float>(segments);
+  const float c = std::cos(step), s = std::sin(step);
+  Vec2 d(std::cos(glm::radians(fromDeg)) * radius, std::sin(glm::radians(fromDeg)) * radius);
+  const int last = includeLast ? segments : segments - 1;
+  for (int i = 0; i <= last; ++i) {
+    out.push_back(centre + d);
+    d = Vec2(d.x * c - d.y * s, d.x * s + d.y * c);
   }
 }
 
@@ -56,33 +71,34 @@ PixelScale PixelScaleOf(const Camera& camera, int viewportHeightPixels) {
   return s;
 }
 
-void ShapeOutline(ShapeKind kind, const Vec2& size, float radius, std::vector<Vec2>& out) {
+void ShapeOutline(ShapeKind kind, const Vec2& size, float radius, float pixelsPerUnit, std::vector<Vec2>& out) {
   out.clear();
   const float hw = size.x * 0.5f, hh = size.y * 0.5f;
   switch (kind) {
     case ShapeKind::Circle:
-      for (int i = 0; i < kCircleSegments; ++i) {
-        const float a = 2.0f * kPi * static_cast<float>(i) / kCircleSegments;
-        out.emplace_back(radius * std::cos(a), radius * std::sin(a));
-      }
+      Arc({0.0f, 0.0f}, radius, 0.0f, 360.0f, Segments(radius, 1.0f, pixelsPerUnit), false, out);
       break;
     case ShapeKind::RoundedBox: {
       const float r = std::clamp(radius, 0.0f, std::min(hw, hh));
-      Arc({hw - r, hh - r}, r, 0.0f, 90.0f, kCornerSegments, out);
-      Arc({-hw + r, hh - r}, r, 90.0f, 180.0f, kCornerSegments, out);
-      Arc({-hw + r, -hh + r}, r, 180.0f, 270.0f, kCornerSegments, out);
-      Arc({hw - r, -hh + r}, r, 270.0f, 360.0f, kCornerSegments, out);
+      const int n = Segments(r, 0.25f, pixelsPerUnit);
+      Arc({hw - r, hh - r}, r, 0.0f, 90.0f, n, true, out);
+      Arc({-hw + r, hh - r}, r, 90.0f, 180.0f, n, true, out);
+      Arc({-hw + r, -hh + r}, r, 180.0f, 270.0f, n, true, out);
+      Arc({hw - r, -hh + r}, r, 270.0f, 360.0f, n, true, out);
       break;
     }
-    case ShapeKind::Capsule:
+    case ShapeKind::Capsule: {
+      const float r = std::min(hw, hh);
+      const int n = Segments(r, 0.5f, pixelsPerUnit);
       if (hw >= hh) {
-        Arc({hw - hh, 0.0f}, hh, -90.0f, 90.0f, kCapSegments, out);
-        Arc({-hw + hh, 0.0f}, hh, 90.0f, 270.0f, kCapSegments, out);
+        Arc({hw - r, 0.0f}, r, -90.0f, 90.0f, n, true, out);
+        Arc({-hw + r, 0.0f}, r, 90.0f, 270.0f, n, true, out);
       } else {
-        Arc({0.0f, hh - hw}, hw, 0.0f, 180.0f, kCapSegments, out);
-        Arc({0.0f, -hh + hw}, hw, 180.0f, 360.0f, kCapSegments, out);
+        Arc({0.0f, hh - r}, r, 0.0f, 180.0f, n, true, out);
+        Arc({0.0f, -hh + r}, r, 180.0f, 360.0f, n, true, out);
       }
       break;
+    }
     default:
       out = {{hw, hh}, {-hw, hh}, {-hw, -hh}, {hw, -hh}};
       break;
@@ -91,10 +107,12 @@ void ShapeOutline(ShapeKind kind, const Vec2& size, float radius, std::vector<Ve
 
 void MeshBuilder::Build(const DrawList& list, const PixelScale& scale) {
   vertices_.clear();
+  indices_.clear();
   batches_.clear();
   chars_.clear();
   for (const DrawCommand& c : list.commands()) {
     model_ = &c.model;
+    pixelsPerUnit_ = scale.At(c.depth) * glm::length(Vec3(c.model[0]));
     switch (c.kind) {
       case DrawKind::Shape:
         Shape(list, c);
@@ -109,10 +127,10 @@ void MeshBuilder::Build(const DrawList& list, const PixelScale& scale) {
   }
   for (std::size_t i = 0; i < batches_.size(); ++i) {
     const std::uint32_t end =
-        i + 1 < batches_.size() ? batches_[i + 1].firstVertex : static_cast<std::uint32_t>(vertices_.size());
-    batches_[i].vertexCount = end - batches_[i].firstVertex;
+        i + 1 < batches_.size() ? batches_[i + 1].firstIndex : static_cast<std::uint32_t>(indices_.size());
+    batches_[i].indexCount = end - batches_[i].firstIndex;
   }
-  std::erase_if(batches_, [](const Batch& b) { return b.vertexCount == 0; });
+  std::erase_if(batches_, [](const Batch& b) { return b.indexCount == 0; });
 }
 
 void MeshBuilder::Begin(Batch::Source source, const Texture* picture) {
@@ -123,10 +141,16 @@ void MeshBuilder::Begin(Batch::Source source, const Texture* picture) {
   Batch& b = batches_.emplace_back();
   b.source = source;
   b.picture = picture;
-  b.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+  b.firstIndex = static_cast<std::uint32_t>(indices_.size());
 }
 
-void MeshBuilder::Emit(const Vec2& p, const Vec2& uv, std::uint32_t rgba) {
+void MeshBuilder::Index(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  indices_.push_back(a);
+  indices_.push_back(b);
+  indices_.push_back(c);
+}
+
+std::uint32_t MeshBuilder::Emit(const Vec2& p, const Vec2& uv, std::uint32_t rgba) {
   const glm::mat4& m = *model_;
   Vertex& v = vertices_.emplace_back();
   v.x = m[0][0] * p.x + m[1][0] * p.y + m[3][0];
@@ -138,18 +162,25 @@ void MeshBuilder::Emit(const Vec2& p, const Vec2& uv, std::uint32_t rgba) {
   v.g = static_cast<std::uint8_t>(rgba >> 8);
   v.b = static_cast<std::uint8_t>(rgba >> 16);
   v.a = static_cast<std::uint8_t>(rgba >> 24);
+  return static_cast<std::uint32_t>(vertices_.size() - 1);
 }
 
 void MeshBuilder::Triangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color& color) {
   const std::uint32_t rgba = Pack(color);
   const Vec2 uv(0.5f);
-  Emit(a, uv, rgba);
+  const std::uint32_t first = Emit(a, uv, rgba);
   Emit(b, uv, rgba);
   Emit(c, uv, rgba);
+  Index(first, first + 1, first + 2);
 }
 
 void MeshBuilder::Fan(const std::vector<Vec2>& convex, const Color& color) {
-  for (std::size_t i = 1; i + 1 < convex.size(); ++i) Triangle(convex[0], convex[i], convex[i + 1], color);
+  if (convex.size() < 3) return;
+  const std::uint32_t rgba = Pack(color);
+  const std::uint32_t first = static_cast<std::uint32_t>(vertices_.size());
+  for (const Vec2& p : convex) Emit(p, Vec2(0.5f), rgba);
+  const auto n = static_cast<std::uint32_t>(convex.size());
+  for (std::uint32_t i = 1; i + 1 < n; ++i) Index(first, first + i, first + i + 1);
 }
 
 void MeshBuilder::Stroke(const std::vector<Vec2>& points, bool closed, float width, const Color& color) {
@@ -237,10 +268,10 @@ void MeshBuilder::Shape(const DrawList& list, const DrawCommand& c) {
     default:
       if (outlined) {
         const float w = c.outlineWidth;
-        ShapeOutline(c.shape, c.size + Vec2(2.0f * w), c.radius + w, expanded_);
+        ShapeOutline(c.shape, c.size + Vec2(2.0f * w), c.radius + w, pixelsPerUnit_, expanded_);
         Fan(expanded_, c.outlineColor);
       }
-      ShapeOutline(c.shape, c.size, c.radius, outline_);
+      ShapeOutline(c.shape, c.size, c.radius, pixelsPerUnit_, outline_);
       Fan(outline_, c.color);
       break;
   }
@@ -256,14 +287,15 @@ void MeshBuilder::Quad(const DrawCommand& c) {
     const float fy = c.size.y != 0.0f ? p.y / c.size.y + 0.5f : 0.5f;
     return Vec2(r.x + (r.z - r.x) * fx, r.y + (r.w - r.y) * fy);
   };
-  auto tri = [&](const Vec2& a, const Vec2& b, const Vec2& d) {
-    Emit(a, uvOf(a), rgba);
-    Emit(b, uvOf(b), rgba);
-    Emit(d, uvOf(d), rgba);
-  };
   auto rect = [&](float x0, float x1) {
-    tri({x0, -hh}, {x1, -hh}, {x1, hh});
-    tri({x0, -hh}, {x1, hh}, {x0, hh});
+    const Vec2 corners[4] = {{x0, -hh}, {x1, -hh}, {x1, hh}, {x0, hh}};
+    std::uint32_t first = 0;
+    for (int i = 0; i < 4; ++i) {
+      const std::uint32_t at = Emit(corners[i], uvOf(corners[i]), rgba);
+      if (i == 0) first = at;
+    }
+    Index(first, first + 1, first + 2);
+    Index(first, first + 2, first + 3);
   };
   const float f = c.fillAmount;
   if (c.fill == FillMethod::Full || f >= 1.0f) {
@@ -285,7 +317,12 @@ void MeshBuilder::Quad(const DrawCommand& c) {
       if (a > end) angles[count++] = a;
     }
     angles[count++] = end;
-    for (int i = 0; i + 1 < count; ++i) tri({0.0f, 0.0f}, OnBox(angles[i], hw, hh), OnBox(angles[i + 1], hw, hh));
+    const std::uint32_t centre = Emit({0.0f, 0.0f}, uvOf({0.0f, 0.0f}), rgba);
+    for (int i = 0; i < count; ++i) {
+      const Vec2 p = OnBox(angles[i], hw, hh);
+      Emit(p, uvOf(p), rgba);
+    }
+    for (int i = 1; i < count; ++i) Index(centre, centre + i, centre + i + 1);
   }
 }
 
@@ -320,12 +357,12 @@ void MeshBuilder::Text(const DrawList& list, const DrawCommand& c, const PixelSc
     b.pixelSize = pixels;
     chars_.insert(chars_.end(), lines[i].begin(), lines[i].end());
     const Vec2 p0(x0, top - lineHeight), p1(x0 + w, top);
-    Emit(p0, {0, 0}, rgba);
+    const std::uint32_t first = Emit(p0, {0, 0}, rgba);
     Emit({p1.x, p0.y}, {1, 0}, rgba);
     Emit(p1, {1, 1}, rgba);
-    Emit(p0, {0, 0}, rgba);
-    Emit(p1, {1, 1}, rgba);
     Emit({p0.x, p1.y}, {0, 1}, rgba);
+    Index(first, first + 1, first + 2);
+    Index(first, first + 2, first + 3);
   }
 }
 

@@ -11,23 +11,24 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-// Sum of the signed triangle areas (counter-clockwise positive) in the xy plane.
-float SignedArea(const MeshBuilder& mesh, std::uint32_t first, std::uint32_t count) {
-  float area = 0.0f;
+// Curves fine enough for the areas below to come out within a fraction of a percent.
+const PixelScale kFine{true, 100.0f};
+
+float TriangleArea(const MeshBuilder& mesh, std::size_t index) {
   const auto& v = mesh.vertices();
-  for (std::uint32_t i = first; i + 2 < first + count; i += 3) {
-    const Vec2 a(v[i].x, v[i].y), b(v[i + 1].x, v[i + 1].y), c(v[i + 2].x, v[i + 2].y);
-    area += 0.5f * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-  }
+  const auto& i = mesh.indices();
+  const Vertex &a = v[i[index]], &b = v[i[index + 1]], &c = v[i[index + 2]];
+  return 0.5f * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+}
+// Sum of the signed triangle areas (counter-clockwise positive) of indices [first, first + count).
+float SignedArea(const MeshBuilder& mesh, std::size_t first, std::size_t count) {
+  float area = 0.0f;
+  for (std::size_t i = first; i + 2 < first + count; i += 3) area += TriangleArea(mesh, i);
   return area;
 }
 float AbsArea(const MeshBuilder& mesh) {
   float area = 0.0f;
-  const auto& v = mesh.vertices();
-  for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
-    const Vec2 a(v[i].x, v[i].y), b(v[i + 1].x, v[i + 1].y), c(v[i + 2].x, v[i + 2].y);
-    area += std::abs(0.5f * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)));
-  }
+  for (std::size_t i = 0; i + 2 < mesh.indices().size(); i += 3) area += std::abs(TriangleArea(mesh, i));
   return area;
 }
 
@@ -64,11 +65,22 @@ TEST(MeshBuilderTest, ShapesCoverTheirArea) {
     DrawList list;
     list.AddShape(glm::mat4(1.0f), c.shape, 0);
     MeshBuilder mesh;
-    mesh.Build(list, {});
+    mesh.Build(list, kFine);
     EXPECT_NEAR(AbsArea(mesh), c.area, c.tolerance) << c.what;
-    EXPECT_NEAR(SignedArea(mesh, 0, static_cast<std::uint32_t>(mesh.vertices().size())), c.area, c.tolerance)
+    EXPECT_NEAR(SignedArea(mesh, 0, mesh.indices().size()), c.area, c.tolerance)
         << c.what << ": no triangle folds back";
   }
+}
+
+TEST(MeshBuilderTest, CurvesGetMoreSegmentsTheLargerTheyShow) {
+  std::vector<Vec2> small, large, huge;
+  ShapeOutline(ShapeKind::Circle, {}, 0.1f, 72.0f, small);
+  ShapeOutline(ShapeKind::Circle, {}, 2.0f, 72.0f, large);
+  ShapeOutline(ShapeKind::Circle, {}, 2000.0f, 72.0f, huge);
+  EXPECT_GE(small.size(), 12u);
+  EXPECT_GT(large.size(), small.size());
+  EXPECT_LE(huge.size(), 96u);
+  for (const Vec2& p : large) EXPECT_NEAR(glm::length(p), 2.0f, 1e-4f);
 }
 
 TEST(MeshBuilderTest, OutlineSitsBehindTheFill) {
@@ -81,11 +93,11 @@ TEST(MeshBuilderTest, OutlineSitsBehindTheFill) {
   d.outlineWidth = 0.5f;
   list.AddShape(glm::mat4(1.0f), d, 0);
   MeshBuilder mesh;
-  mesh.Build(list, {});
-  ASSERT_EQ(mesh.vertices().size(), 12u);
-  EXPECT_EQ(mesh.vertices()[0].b, 255) << "outline first";
+  mesh.Build(list, kFine);
+  ASSERT_EQ(mesh.indices().size(), 12u);
+  EXPECT_EQ(mesh.vertices()[mesh.indices()[0]].b, 255) << "outline first";
   EXPECT_NEAR(SignedArea(mesh, 0, 6), 9.0f, 1e-4f);
-  EXPECT_EQ(mesh.vertices()[6].r, 255) << "fill on top";
+  EXPECT_EQ(mesh.vertices()[mesh.indices()[6]].r, 255) << "fill on top";
   EXPECT_NEAR(SignedArea(mesh, 6, 6), 4.0f, 1e-4f);
 }
 
@@ -111,7 +123,7 @@ TEST(MeshBuilderTest, FillAmountShowsThatShareOfTheQuad) {
     q.fillAmount = c.amount;
     list.AddQuad(glm::mat4(1.0f), q, 0);
     MeshBuilder mesh;
-    mesh.Build(list, {});
+    mesh.Build(list, kFine);
     const float whole = c.size.x * c.size.y;
     const float expected = c.method == FillMethod::Full ? whole : whole * c.amount;
     EXPECT_NEAR(AbsArea(mesh), expected, 1e-3f) << static_cast<int>(c.method) << " " << c.amount;
@@ -124,7 +136,7 @@ TEST(MeshBuilderTest, FillAmountShowsThatShareOfTheQuad) {
   q.fillAmount = 0.25f;
   list.AddQuad(glm::mat4(1.0f), q, 0);
   MeshBuilder mesh;
-  mesh.Build(list, {});
+  mesh.Build(list, kFine);
   for (const Vertex& v : mesh.vertices()) {
     EXPECT_GE(v.x, -1e-5f);
     EXPECT_GE(v.y, -1e-5f);
@@ -138,7 +150,7 @@ TEST(MeshBuilderTest, ModelMatrixPlacesTheGeometry) {
   const glm::mat4 model = glm::rotate(glm::translate(glm::mat4(1.0f), Vec3(5, -1, 20)), glm::radians(90.0f), Vec3(0, 0, 1));
   list.AddShape(model, d, 0);
   MeshBuilder mesh;
-  mesh.Build(list, {});
+  mesh.Build(list, kFine);
   float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
   for (const Vertex& v : mesh.vertices()) {
     minX = std::min(minX, v.x);
@@ -175,13 +187,13 @@ TEST(MeshBuilderTest, BatchesFollowTexturesAndTextLines) {
   std::vector<S> sources;
   for (const Batch& b : mesh.batches()) sources.push_back(b.source);
   ASSERT_EQ(sources, (std::vector<S>{S::White, S::Picture, S::TextLine, S::TextLine, S::White}));
-  EXPECT_EQ(mesh.batches()[1].vertexCount, 12u);
+  EXPECT_EQ(mesh.batches()[1].indexCount, 12u) << "two pictured quads in one batch";
   EXPECT_EQ(mesh.Text(mesh.batches()[2]), "Счёт");
   EXPECT_EQ(mesh.Text(mesh.batches()[3]), "score");
   EXPECT_EQ(mesh.batches()[2].pixelSize, 36);
   // Lines stack downwards, centred on the origin.
-  const Vertex& firstLineTop = mesh.vertices()[mesh.batches()[2].firstVertex + 2];
-  const Vertex& secondLineTop = mesh.vertices()[mesh.batches()[3].firstVertex + 2];
+  const Vertex& firstLineTop = mesh.vertices()[mesh.indices()[mesh.batches()[2].firstIndex + 2]];
+  const Vertex& secondLineTop = mesh.vertices()[mesh.indices()[mesh.batches()[3].firstIndex + 2]];
   const float lineHeight = Font::Default().LineHeight(0.5f);
   EXPECT_NEAR(firstLineTop.y, lineHeight, 1e-4f);
   EXPECT_NEAR(secondLineTop.y, 0.0f, 1e-4f);
@@ -201,9 +213,9 @@ TEST(MeshBuilderTest, TextAlignsInsideItsBox) {
     t.maxWidth = 10.0f;
     list.AddText(glm::mat4(1.0f), t, 0);
     MeshBuilder mesh;
-    mesh.Build(list, {});
-    ASSERT_FALSE(mesh.vertices().empty());
-    EXPECT_NEAR(mesh.vertices()[0].x, c.left, 1e-4f) << static_cast<int>(c.align);
+    mesh.Build(list, kFine);
+    ASSERT_FALSE(mesh.indices().empty());
+    EXPECT_NEAR(mesh.vertices()[mesh.indices()[0]].x, c.left, 1e-4f) << static_cast<int>(c.align);
   }
 }
 
