@@ -6,11 +6,23 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFrame.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 
 namespace bf {
 
 namespace {
+
+constexpr int kIgnoreRaycastLayer = 2;
+
+GameObject* PhysicsPick(World& world, const Vec2& point) {
+  // Asking the physics query would create a physics world where there is none.
+  if (world.GetSystem<PhysicsWorld>() == nullptr) return nullptr;
+  Collider* hit = Physics::OverlapPoint(Vec3(point, 0.0f), ~(1 << kIgnoreRaycastLayer));
+  return hit != nullptr ? &hit->gameObject() : nullptr;
+}
 
 // Calls `hook` on every enabled component of the object; a throwing hook is
 // logged and the others still run.
@@ -43,14 +55,13 @@ void InputSystem::BeginFrame() {
 }
 
 GameObject* InputSystem::PickAt(const Vec2& screen) const {
-  if (!picker_) return nullptr;
   const Camera* camera = Camera::main();
   if (camera == nullptr) return nullptr;
   // The game's world lies in the z = 0 plane.
   const Ray ray = camera->ScreenPointToRay(screen);
   Vec3 point = ray.origin;
   if (std::abs(ray.direction.z) > 1e-6f) point = ray.GetPoint(-ray.origin.z / ray.direction.z);
-  return picker_(Vec2(point));
+  return picker_ ? picker_(Vec2(point)) : PhysicsPick(world_, Vec2(point));
 }
 
 void InputSystem::RouteWorldTaps() {

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GlBackend.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
@@ -42,6 +43,7 @@ int RunInWindow(World& world, Window& window, const HostOptions& options) {
     const double elapsed = static_cast<double>(now - last) / static_cast<double>(frequency);
     last = now;
     world.Tick(static_cast<float>(fixedStep ? kFrameSeconds : std::clamp(elapsed, 0.0, kLongestFrame)));
+    if (frame == 1 && Camera::allCameras().empty()) log::Warn("nothing to draw: the scene has no enabled camera");
     if (frame == options.frames && !options.screenshot.empty()) {
       if (WritePng(options.screenshot, backend->ReadPixels())) {
         log::Info("screenshot written to {}", options.screenshot);

@@ -6,6 +6,8 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 
 namespace bf {
@@ -169,6 +171,32 @@ TEST_F(WorldTapTest, ReleaseElsewhereOrOverTheUiIsNoClick) {
   Frame();
   Frame();
   EXPECT_EQ(gCalls, (std::vector<std::string>{"right.down"})) << "no click once the pressed object is gone";
+}
+
+TEST_F(InputTest, TapsFindCollidersThroughPhysicsAndSkipIgnoreRaycast) {
+  PhysicsWorld::Of(world);
+  auto* cam = world.CreateGameObject("cam")->AddComponent<Camera>();
+  cam->isMain = true;
+  cam->orthographicSize = 5.0f;
+  cam->transform().SetPosition({0, 0, -10});
+  auto box = [&](const char* name, float x, int layer) {
+    GameObject* o = world.CreateGameObject(name);
+    o->SetLayer(layer);
+    o->transform().SetPosition({x, 0, 0});
+    o->AddComponent<BoxCollider>()->SetSize(Vec3(2, 2, 1));
+    o->AddComponent<Tappable>();
+  };
+  box("crate", -3.0f, 0);
+  box("ghost", 3.0f, 2);
+  Frame();
+  const float pixelsPerUnit = 720.0f / 10.0f;
+  InputQueue::Tap({640 - 3 * pixelsPerUnit, 360});
+  InputQueue::NextFrame();
+  InputQueue::Tap({640 + 3 * pixelsPerUnit, 360});
+  InputQueue::NextFrame();
+  InputQueue::Tap({640, 360});  // between the boxes
+  for (int i = 0; i < 6; ++i) Frame();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"crate.down", "crate.click"}));
 }
 
 }  // namespace
