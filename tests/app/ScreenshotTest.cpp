@@ -90,7 +90,7 @@ TEST_F(ScreenshotTest, DemoShowsItsShapesBackgroundAndLabel) {
       {"ground box drawn by the main camera", 640, 680, ground},
       {"vehicle body, a rounded box in front of the ground", 565, 520, vehicle},
       {"stick man head, a circle", 560, 362, white},
-      {"start button of the UI camera, over the ground", 1050, 645, startButton},
+      {"start button of the UI camera, over the ground", 1140, 608, startButton},
   };
   for (const Spot& s : spots) {
     const Rgb got = PixelAt(*image, s.x, s.y);
