@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "VehicleRig.h"
 #include "platform/core/Resources.h"
@@ -76,10 +77,11 @@ TEST_P(Rider, GripsAtTheLaunchAndStartsInOnePiece) {
   // Trim the launched body knocks may come off; what carries and holds it stays.
   for (const auto& part : vehicle->_AllPart) {
     if (!part) continue;
-    const bool structural = part->gameObject().name() == "Body" || part->gameObject().name() == "Seat" ||
-                            part->GetComponent<VehicalWheel>() != nullptr || HasDescendant(part->transform(), "GripHand");
+    const std::string& name = part->gameObject().name();
+    const bool structural = name == "Body" || name == "Seat" || part->GetComponent<VehicalWheel>() != nullptr ||
+                            HasDescendant(part->transform(), "GripHand");
     if (structural) {
-      EXPECT_FALSE(part->_IsBroken) << part->gameObject().name() << " came off at the start";
+      EXPECT_FALSE(part->_IsBroken) << name << " came off at the start";
     }
   }
 }
