@@ -1,4 +1,5 @@
 #include "run/GamePlayCTL.h"
+#include "run/ShowWidget.h"
 
 #include "hazards/Map.h"
 #include "hazards/PropHolder.h"
@@ -43,10 +44,6 @@ int VehicleId(const TemplateRef& vehicle) {
   GameObject* root = vehicle.Root();
   const Vehicle* car = root ? root->GetComponent<Vehicle>() : nullptr;
   return car ? car->ID : -1;
-}
-
-void Show(const Ref<GameObject>& widget, bool shown) {
-  if (GameObject* object = widget.Get()) object->SetActive(shown);
 }
 
 Func* Profile() { return Func::_instance.Get(); }

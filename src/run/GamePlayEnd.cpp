@@ -14,6 +14,7 @@
 #include "run/CameraFl.h"
 #include "run/ForceBar.h"
 #include "run/GamePlayCTL.h"
+#include "run/ShowWidget.h"
 #include "run/MenuLink.h"
 #include "services/BridgeController.h"
 #include "vehicle/Vehicle.h"
@@ -27,10 +28,6 @@ constexpr int kRatePromptAfterRuns = 6;
 constexpr int kSuggestMapAfterRuns = 4;
 constexpr float kFreezeDelaySeconds = 0.25f;
 constexpr float kFreezeTimeScale = 0.01f;
-
-void Show(const Ref<GameObject>& widget, bool shown) {
-  if (GameObject* object = widget.Get()) object->SetActive(shown);
-}
 
 void Restart(const Ref<Tween>& tween) {
   if (Tween* t = tween.Get()) {

@@ -12,6 +12,7 @@
 #include "ragdoll/StickMan.h"
 #include "run/CameraFl.h"
 #include "run/GamePlayCTL.h"
+#include "run/ShowWidget.h"
 #include "run/MenuLink.h"
 
 namespace bf {
@@ -22,10 +23,6 @@ constexpr int kUiLayer = 5;
 constexpr float kUiRayLength = 500.0f;
 constexpr float kToPropViewSeconds = 0.75f;
 constexpr float kFromPropViewSeconds = 1.0f;
-
-void Show(const Ref<GameObject>& widget, bool shown) {
-  if (GameObject* object = widget.Get()) object->SetActive(shown);
-}
 
 void ShowHolders(const std::vector<Ref<PropHolder>>& holders, bool shown) {
   for (const Ref<PropHolder>& holder : holders) {

@@ -10,6 +10,7 @@
 #include "profile/Func.h"
 #include "ragdoll/StickMan.h"
 #include "run/GamePlayCTL.h"
+#include "run/ShowWidget.h"
 #include "run/MenuLink.h"
 #include "run/TallyText.h"
 #include "services/BridgeController.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr float kRowSeconds = 0.15f;
 constexpr float kTickSeconds = 0.1f;
 constexpr float kRewardLabelDelay = 4.5f;
-
-void Show(const Ref<GameObject>& widget, bool shown) {
-  if (GameObject* object = widget.Get()) object->SetActive(shown);
-}
 
 void Write(const Ref<Label>& label, const std::string& text) {
   if (Label* l = label.Get()) l->SetText(text);
