@@ -60,6 +60,7 @@ void GamePlayCTL::Start() {
   _instance = Ref<GamePlayCTL>(this);
   RunEvents::SetInstance(this);
   AllScores.fill(0);
+  ownMenu_->SetClickSound(_SoundClick.Get());
   PlaySoundNhacNen(true, false);
 }
 
@@ -387,6 +388,7 @@ const bool kRegistered = ComponentRegistrar<G>("GamePlayCTL")
                              .Field("_ListNhacNen", &G::_ListNhacNen)
                              .Field("_nhacNenNoel", &G::_nhacNenNoel)
                              .Field("_ParticleMng", &G::_ParticleMng)
+                             .Field("_SoundClick", &G::_SoundClick)
                              .Field("_ButtonStart", &G::_ButtonStart)
                              .Field("_ButtonLeft", &G::_ButtonLeft)
                              .Field("_ButtonEject", &G::_ButtonEject)

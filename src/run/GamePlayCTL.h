@@ -21,6 +21,7 @@ class CameraFl;
 class ForceBar;
 class Label;
 class Map;
+class BasicMenuLink;
 class MenuLink;
 class PropHolder;
 class StickMan;
@@ -123,6 +124,7 @@ class GamePlayCTL : public Component, public RunEvents {
   std::vector<AudioClip> _ListNhacNen;
   AudioClip _nhacNenNoel;
   Ref<GameObject> _ParticleMng;
+  Ref<AudioSource> _SoundClick;  // the buttons' click until the menus bring their own
 
   // Run state.
   bool isUI = true;
@@ -224,7 +226,7 @@ class GamePlayCTL : public Component, public RunEvents {
   Routine TimeChange();
   Routine ShowcaseLaunch(int mapIndex);
 
-  std::unique_ptr<MenuLink> ownMenu_;
+  std::unique_ptr<BasicMenuLink> ownMenu_;
   MenuLink* menu_ = nullptr;
 };
 

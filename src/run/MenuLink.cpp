@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "profile/Func.h"
 #include "services/BridgeController.h"
@@ -33,6 +34,12 @@ void BasicMenuLink::SetCoin(int coin, float /*delay*/) {
   profile->SetCoin(std::clamp(profile->Coin() - static_cast<float>(coin), 0.0f, kMaxCoins));
 }
 
-void BasicMenuLink::ClickButton() {}
+void BasicMenuLink::SetClickSound(AudioSource* source) { clickSound_ = Ref<AudioSource>(source); }
+
+void BasicMenuLink::ClickButton() {
+  const Func* profile = Func::_instance.Get();
+  if (profile && profile->Sound() == -1.0f) return;
+  if (AudioSource* sound = clickSound_.Get()) sound->PlayOneShot(sound->clip);
+}
 
 }  // namespace bf

@@ -8,8 +8,11 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace bf {
+
+class AudioSource;
 
 class MenuLink {
  public:
@@ -56,7 +59,9 @@ class BasicMenuLink final : public MenuLink {
   void SetCoin(int coin, float delay) override;
   void showPnlCoin(int /*coin*/) override {}
   void SpawnEffectCoin(const Vec3& /*from*/) override {}
+  // The click of every button; silent while the sound setting is off.
   void ClickButton() override;
+  void SetClickSound(AudioSource* source);
   void CheckingDayPlaying() override {}
   void ActivePnlRate(bool active) override { rateShown_ = active; }
   void SetLabelCoinsActive(bool /*active*/) override {}
@@ -74,6 +79,7 @@ class BasicMenuLink final : public MenuLink {
   int suggestions() const { return suggestions_; }
 
  private:
+  Ref<AudioSource> clickSound_;
   bool isAdShow_ = false;
   bool rateShown_ = false;
   int suggestions_ = 0;
