@@ -20,6 +20,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 GROUND, HAZARD, TRIGGER = 8, 11, 12
 # Force modes by number: 0 continuous force, 1 continuous acceleration, 2 impulse, 3 velocity change.
 FREEZE_ALL = 126  # position and rotation held until released
+WALL_TOP = 24.0  # height every map's end walls reach
+SKIN = 0.05  # the solid rock starts this far below a ground edge
 
 # Palette.
 EARTH = "#6b8f4e"
@@ -173,7 +175,7 @@ def bomb_body(name, rocket, prefix):
                      startLifetime=[0.2, 0.4], startSpeed=[1, 2], startSize=[0.1, 0.25],
                      startColor=ORANGE, duration=1.0, shape={"type": "Cone", "angle": 15, "radius": 0.05})]),
         ]
-        fields = dict(_triggerForce=5, _blowForce=130, _blowRadius=12, _blowTime=0.12, _blowDelay=0.15)
+        fields = dict(_triggerForce=5, _blowForce=90, _blowRadius=10, _blowTime=0.12, _blowDelay=0.15)
         rocket_parts = ["Nose", "Fins", "Flame"]
         height = 0.96
     else:
@@ -188,7 +190,7 @@ def bomb_body(name, rocket, prefix):
                          startColor=YELLOW, duration=1.0, shape={"type": "Cone", "angle": 60})])]),
             node("Shine", (-0.15, 0.15), components=[shape("Circle", "#ffffff55", radius=0.1, sortingOrder=4)]),
         ]
-        fields = dict(_triggerForce=6, _blowForce=100, _blowRadius=10, _blowTime=0.1, _blowDelay=0.0)
+        fields = dict(_triggerForce=6, _blowForce=70, _blowRadius=8, _blowTime=0.1, _blowDelay=0.0)
         rocket_parts = ["Fuse"]
         height = 0.46
     path = (prefix + "/") if prefix else ""
@@ -425,13 +427,24 @@ class MapBuilder:
         self.count[base] = n + 1
         return "%s%d" % (base, n)
 
-    def ground(self, points, color=EARTH, edge=EARTH_EDGE, depth=30.0, speed_up=False, name="Ground"):
-        """A run of ground through `points` (world x, y), filled down to below the lowest point."""
+    def ground(self, points, color=EARTH, edge=EARTH_EDGE, depth=30.0, speed_up=False, name="Ground", solid=True):
+        """A run of ground through `points` (world x, y), filled down to below the lowest point.
+
+        Bodies slide on the edge; with `solid`, rock under every slope segment
+        (just below the edge) pushes back up any part that a hard hit or a joint
+        dragged through the thin edge, instead of letting it fall out of the map."""
         bottom = min(y for _, y in points) - depth
         fill = [list(p) for p in points] + [[points[-1][0], bottom], [points[0][0], bottom]]
         fields = dict(_UseSpeedUp=True, frame=20, time=0.0) if speed_up else {}
+        rock = []
+        if solid:
+            for (x0, y0), (x1, y1) in zip(points, points[1:]):
+                if x1 > x0:
+                    rock.append(comp("PolygonCollider", friction=0.8, points=[
+                        [x0, y0 - SKIN], [x1, y1 - SKIN], [x1, bottom], [x0, bottom]]))
         self.children.append(node(self._name(name), layer=GROUND, components=[
             comp("EdgeCollider", points=[list(p) for p in points], friction=0.8),
+            *rock,
             comp("Ground", **fields),
             shape("Polygon", BOOST if speed_up else color, points=fill, outlineColor=edge, outlineWidth=0.08,
                   sortingOrder=0),
@@ -444,6 +457,11 @@ class MapBuilder:
             comp("Ground"),
             shape("Box", color, size=[w, h], outlineColor=edge, outlineWidth=0.08, sortingOrder=1),
         ]))
+
+    def end_wall(self, x, floor):
+        """The far wall, from the floor to well above the start: a rider thrown
+        off a kicker or by a blast stays on the map."""
+        self.block(x, (floor + WALL_TOP) / 2.0, 1.0, WALL_TOP - floor)
 
     def holder(self, x, y):
         self.children.append(node(self._name("PropPlace"), (x, y), layer=TRIGGER, components=[
@@ -484,7 +502,7 @@ class MapBuilder:
 def start(m, until=8.0):
     """The flat start every vehicle waits on, with a back wall tall enough to
     catch a rider a blast throws backwards."""
-    m.block(-9.5, 8.0, 1.0, 16.0)
+    m.block(-9.5, WALL_TOP / 2.0, 1.0, WALL_TOP)
     return [(-10.0, 0.0), (until, 0.0)]
 
 
@@ -495,7 +513,7 @@ def ramp_jump():
     m.ground([(14, 0), (22, 3.5), (22.5, 3.5)])
     m.block(22.75, 1.0, 0.5, 5.0)  # the kicker's back: a drop to the landing
     m.ground([(23, -1.5), (80, -1.5)], name="Landing")
-    m.block(80.5, 2.5, 1.0, 8.0)
+    m.end_wall(80.5, -1.5)
     m.holder(50, -1.5)
     m.holder(62, -1.5)
     m.hazard("Props/Bouncy", 36, -1.5)
@@ -512,7 +530,7 @@ def staircase():
         x, y = x + 3.0, y - 1.2
     pts += [(x + 25, y)]
     m.ground(pts)
-    m.block(x + 25.5, y + 9.0, 1.0, 18.0)  # tall enough to stop a rider flying over the stairs
+    m.end_wall(x + 25.5, y)
     for k in (2, 5, 8):
         m.holder(8 + 3 * k + 1.5, -1.2 * (k + 1))
     m.hazard("Props/Brick Wall", x + 12, y)
@@ -523,7 +541,7 @@ def staircase():
 def canyon():
     m = MapBuilder(3, "Canyon")
     m.ground(start(m, 14) + [(15, -12), (33, -12), (34, 2), (60, 2)])
-    m.block(60.5, 5.0, 1.0, 6.0)
+    m.end_wall(60.5, 2.0)
     m.holder(20, -12)
     m.holder(27, -12)
     m.holder(44, 2)
@@ -536,7 +554,7 @@ def hazard_alley():
     m = MapBuilder(4, "Hazard Alley")
     m.ground(start(m, 70))
     m.block(30, 8.5, 84.0, 1.0, color=ROCK)  # the alley's roof
-    m.block(70.5, 4.0, 1.0, 8.0)
+    m.end_wall(70.5, 0.0)
     m.holder(14, 0)
     m.holder(30, 0)
     m.holder(46, 0)
@@ -554,11 +572,11 @@ def loop():
     pts = start(m, 6) + [(12, -4), (18, -6)]
     # A three-quarter curl: up the far wall and over, so the rider falls back in.
     cx, cy, r = 22.0, 0.0, 6.0
-    for i in range(0, 14):
-        a = math.radians(-90 + i * 15)
-        pts.append((round(cx + r * math.cos(a), 3), round(cy + r * math.sin(a), 3)))
-    m.ground(pts)
-    m.block(30.0, 2.0, 1.0, 16.0)  # nothing leaves past the curl
+    arc = [(round(cx + r * math.cos(math.radians(-90 + i * 15)), 3),
+            round(cy + r * math.sin(math.radians(-90 + i * 15)), 3)) for i in range(0, 14)]
+    m.ground(pts + arc[:7])  # down into the bottom of the curl, rock underneath
+    m.ground(arc[6:], solid=False, name="Curl")  # rock under the upper curl would fill it
+    m.end_wall(28.55, -36.0)  # against the curl, down to the rock: nothing gets behind it
     m.holder(9, -2)
     m.holder(15, -5)
     m.hazard("Props/Saw", 22, -1.5)
@@ -568,7 +586,7 @@ def loop():
 def pit_drop():
     m = MapBuilder(6, "Pit Drop")
     m.ground(start(m, 12) + [(12, -25), (30, -25), (30, 3), (45, 3)])
-    m.block(45.5, 6, 1.0, 6.0)
+    m.end_wall(45.5, 3.0)
     m.holder(16, -25)
     m.holder(26, -25)
     m.hazard("Props/Bouncy", 21, -25)
@@ -584,7 +602,7 @@ def wall_run():
     m.ground([(16.0, 0.0), (95.0, 0.0)])
     for i, h in enumerate([1.0, 1.8, 2.6, 3.4]):
         m.block(26 + i * 16, h / 2, 0.8, h)
-    m.block(95.5, 5.0, 1.0, 10.0)
+    m.end_wall(95.5, 0.0)
     m.holder(20, 0)
     m.holder(36, 0)
     m.holder(52, 0)
@@ -602,20 +620,21 @@ def bomb_field():
         pts += [(x + 3, 0.8 if i % 2 else 0.5), (x + 6, 0.0)]
     pts += [(72, 0)]
     m.ground(pts)
-    m.block(72.5, 8, 1.0, 16.0)
+    m.end_wall(72.5, 0.0)
+    m.block(31.5, WALL_TOP + 0.5, 84.0, 1.0)  # a roof: a chain of blasts throws a rider high
     for x in (16, 22, 28, 34, 46, 52):  # in the dips between the bumps
         m.hazard("Props/Bomb", x, 0.0)
     m.hazard("Props/Firework Rocket", 64, 0.0)
     m.holder(40, 0)
     m.holder(58, 0)
-    m.spawner(40, 14, ["Hazards/FallingBomb"], 8, zone=(40, 1), delay=(0.5, 1.2))
+    m.spawner(40, 14, ["Hazards/FallingBomb"], 5, zone=(40, 1), delay=(0.6, 1.4))
     return m.build((36, 3), 22, (36, 2), (110, 50))
 
 
 def saw_mill():
     m = MapBuilder(9, "Saw Mill")
     m.ground(start(m, 75))
-    m.block(75.5, 4, 1.0, 8.0)
+    m.end_wall(75.5, 0.0)
     m.hazard("Props/Conveyor", 14, 0)
     m.hazard("Props/Saw", 20, 0)
     m.hazard("Props/Conveyor", 30, 0)
@@ -631,10 +650,10 @@ def saw_mill():
 
 def sky_drop():
     m = MapBuilder(10, "Sky Drop")
-    m.block(-9.5, 8.0, 1.0, 16.0)
+    m.block(-9.5, WALL_TOP / 2.0, 1.0, WALL_TOP)
     m.ground([(-10, 0), (8, 0), (8, -30)], color=ROCK, edge=ROCK_EDGE, depth=1)
     m.ground([(8, -30), (60, -30)], name="Floor")
-    m.block(60.5, -12, 1.0, 36.0)  # from the floor to above the tower: nothing flies past
+    m.end_wall(60.5, -30.0)
     m.hazard("Props/Steam", 14, -30)
     m.hazard("Props/Bouncy", 22, -30)
     m.hazard("Props/Steam", 30, -30)
