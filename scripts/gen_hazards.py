@@ -10,6 +10,8 @@ trunk parts 8 to 10 each), which sets the scale of every push below. His
 feet are at y = 0 and the vehicles wait at the origin, so every map starts with flat ground at
 y = 0 around x = 0 and runs towards +x. Layers: 8 ground, 11 hazards,
 12 triggers. A prop's origin is its foot: prop places sit on the surface.
+Every surface a rider can come to rest on carries the Ground marker, so a
+stick man lying on a hazard counts as on the ground and his run can end.
 """
 import json
 import math
@@ -230,6 +232,7 @@ def bow_turret():
     return prop("Bow Turret", [
         node("Base", (0, 0.5), layer=HAZARD, components=[
             comp("BoxCollider", size=[1.0, 1.0]),
+            comp("Ground"),
             shape("Box", STEEL_DARK, size=[1.0, 1.0], outlineColor=BLACK, outlineWidth=0.05, sortingOrder=2)]),
         node("Turret", (0, 1.35), layer=HAZARD, components=[
             comp("BowTurret", _ArrowTemplate="Hazards/Arrow", _ArrowPos="Turret/Seat", _NumArrowCanShot=4,
@@ -250,6 +253,7 @@ def lever():
             shape("Polygon", STEEL_DARK, points=[[-0.45, -0.35], [0.45, -0.35], [0, 0.35]], sortingOrder=1)]),
         node("Board", (0, 0.8), layer=HAZARD, components=[
             comp("BoxCollider", size=[4.0, 0.25], friction=0.8),
+            comp("Ground"),
             shape("Box", WOOD, size=[4.0, 0.25], outlineColor=WOOD_DARK, outlineWidth=0.05, sortingOrder=2),
             comp("TweenRotation", enabled=False, **{"from": [0, 0, 0], "to": [0, 0, 30]}, duration=0.2),
             comp("Lever", tweenRotation="Board", _Force=2500, _ForceMode=0, _BounceFrames=6, _TimeDelay=2.0,
@@ -264,6 +268,7 @@ def bouncy():
         node("Pad", (0, -1.0), layer=HAZARD, components=[
             comp("BoxCollider", size=[3.0, 0.4], center=[0, 1.2], friction=0.6),
             comp("Bouncy", _BounceForce=2500, _ForceMode=0, _BounceFrames=5),
+            comp("Ground"),
         ], children=[
             box_look("Top", (3.0, 0.25), RED, (0, 1.28), outline=BLACK, order=3),
             box_look("Spring", (2.4, 0.35), STEEL, (0, 1.1), order=2),
@@ -275,6 +280,7 @@ def steam():
     return prop("Steam", [
         node("Vent", (0, 0.3), layer=HAZARD, components=[
             comp("BoxCollider", size=[1.2, 0.6]),
+            comp("Ground"),
             shape("Box", STEEL_DARK, size=[1.2, 0.6], outlineColor=BLACK, outlineWidth=0.05, sortingOrder=2)]),
         node("Jet", (0, 2.6), layer=TRIGGER, components=[
             comp("BoxCollider", size=[1.1, 4.0], isTrigger=True),
@@ -297,6 +303,7 @@ def conveyor(direction=1):
             # (a wedged body would be held at belt speed for ever).
             comp("CapsuleCollider", radius=0.2, height=6.0, direction=0, friction=0.9),
             comp("Conveyor", _Dir=[direction, 0, 0], _Force=600),
+            comp("Ground"),
             shape("RoundedBox", BLACK, size=[6.0, 0.4], radius=0.2, sortingOrder=2),
             sound("Sounds/Hazards/conveyor", loop=True, play=True, volume=0.4),
         ], children=stripes),
@@ -348,6 +355,7 @@ def chain_ball():
             comp("SphereCollider", radius=0.6, friction=0.4),
             comp("HingeJoint", anchor=[round(-bx, 4), round(5.5 - by, 4)]),
             comp("ChainBall"),
+            comp("Ground"),
             shape("Circle", BLACK, radius=0.6, outlineColor=STEEL_DARK, outlineWidth=0.06, sortingOrder=3),
         ], children=[node("Chain", components=[
             shape("Line", STEEL, points=[[0, 0], [round(-bx, 4), round(5.5 - by, 4)]], lineWidth=0.06,
@@ -369,6 +377,7 @@ def brick_wall(columns=3, rows=6):
                 comp("Rigidbody", mass=2.0, constraints=FREEZE_ALL),
                 comp("BoxCollider", size=[w, h], friction=0.8),
                 comp("BrickWall"),
+                comp("Ground"),
                 shape("Box", RED if (r + c) % 2 else "#b8362f", size=[w, h], outlineColor="#5a1f1b",
                       outlineWidth=0.04, sortingOrder=2),
             ]))
