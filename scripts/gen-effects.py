@@ -4,8 +4,8 @@
 Edit this script, not the JSON it writes, then run it from the repository
 root:  python3 scripts/gen-effects.py
 
-The template's root carries no component: the game scene nests it as its
-particle registry node and adds the ParticlesManager there. Each child below
+The template's root is the particle registry (the game scene nests the
+template as its "Particles" node, as it stands). Each child below
 the root is one effect, named as the code and the other templates ask for it
 (any case). The first child is the blood group, the node the blood switch
 hides, so blood effects live under it and nothing else does.
@@ -103,7 +103,7 @@ def crash():
 
 
 def particles():
-    return {"name": "Particles",
+    return {"name": "Particles", "components": [{"type": "ParticlesManager"}],
             "children": [{"name": "BloodEffects", "children": [blood()]}, dust(), wheel_dust(), crash()]}
 
 

@@ -18,8 +18,6 @@
 namespace bf::test {
 namespace {
 
-constexpr const char* kEffects = "Effects/Particles";
-
 // Effect names the code asks the registry for when no template names another.
 const std::pair<const char*, const char*> kCodeNames[] = {
     {"Blood", "a stick man's BloodNameParticle default, and the spray of every torn limb"},
@@ -52,13 +50,10 @@ const Burst kBursts[] = {
 // The world is drawn over this sky; an effect must stand out from it.
 constexpr Color kSky{0.52f, 0.74f, 0.92f, 1.0f};
 
-// The registry node as the game scene makes it: this template, nested, with
-// the ParticlesManager added on its root.
+// The registry node as the game scene makes it: this template, nested as it stands.
 GameObject* LoadRegistry(World& world) {
   auto scene = world.resources().ParseTemplate(
-      R"({"name": "Scene", "children": [{"template": "Effects/Particles", "name": "Particles",
-          "components": [{"type": "ParticlesManager"}]}]})",
-      "effects scene");
+      R"({"name": "Scene", "children": [{"template": "Effects/Particles"}]})", "effects scene");
   GameObject* root = world.Instantiate(TemplateRef(scene));
   Transform* registry = root != nullptr ? root->transform().Find("Particles") : nullptr;
   return registry != nullptr ? &registry->gameObject() : nullptr;
@@ -123,11 +118,9 @@ TEST_F(ParticleEffectsContentTest, EveryEffectNameTheGameAsksForIsRegistered) {
   EXPECT_EQ(fieldsSeen, kNameFields) << "the scan of the shipped templates found each kind of name";
 }
 
-TEST_F(ParticleEffectsContentTest, TheTemplateLeavesTheRegistryToTheSceneAndKeepsBloodUnderItsSwitch) {
-  auto effects = world.resources().LoadTemplate(kEffects);
-  ASSERT_TRUE(effects && effects->root);
-  EXPECT_EQ(effects->root->GetComponent<ParticlesManager>(), nullptr) << "the scene adds the one ParticlesManager";
+TEST_F(ParticleEffectsContentTest, TheTemplateIsTheOneRegistryAndKeepsBloodUnderItsSwitch) {
   EXPECT_EQ(registry->GetComponents<ParticlesManager>().size(), 1u);
+  EXPECT_EQ(ParticlesManager::_instance.Get(), registry->GetComponent<ParticlesManager>());
 
   ParticleElement* blood = ParticlesManager::Get("Blood");
   ASSERT_NE(blood, nullptr);
