@@ -66,7 +66,6 @@ class Collider : public Component {
   friend class Rigidbody;
   void CreateShapes();
   void DestroyShapes();
-  void ApplySurface();
   Rigidbody* FindBody() const;
 
   PhysicsWorld* physics_ = nullptr;

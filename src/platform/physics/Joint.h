@@ -80,8 +80,6 @@ class Joint : public Component {
   PhysicsWorld* physics_ = nullptr;
   b2Joint* joint_ = nullptr;
   Ref<Rigidbody> connectedBody_;
-  Ref<Rigidbody> builtBody_;
-  Ref<Rigidbody> builtConnected_;
   Vec3 anchor_{0.0f};
   Vec3 connectedAnchor_{0.0f};
   bool autoConfigureConnectedAnchor_ = true;

@@ -24,8 +24,6 @@ class ShapeBuilder {
   void AddChain(const std::vector<Vec2>& points, bool loop);
 
   const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
-  // Largest scale of the transform in the plane, for radii.
-  float RadiusScale() const { return radiusScale_; }
 
  private:
   b2Vec2 ToBody(Vec2 local) const;
@@ -35,7 +33,7 @@ class ShapeBuilder {
   b2Body& body_;
   const Transform& transform_;
   b2FixtureDef base_;
-  float radiusScale_ = 1.0f;
+  float radiusScale_ = 1.0f;  // largest scale of the transform in the plane, for radii
   std::vector<b2Fixture*> fixtures_;
 };
 
