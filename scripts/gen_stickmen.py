@@ -134,48 +134,48 @@ def part_path(name):
     return "/".join(reversed(chain))
 
 
-def collider(spec):
-    kind = spec[0]
+def collider(geometry):
+    kind = geometry[0]
     if kind == "capsule":
-        _, r, length, off = spec
+        _, r, length, off = geometry
         return {"type": "CapsuleCollider", "radius": r, "height": length, "direction": 1, "center": [0, off],
                 "friction": 0.7}
     if kind == "circle":
-        _, r, off = spec
+        _, r, off = geometry
         return {"type": "SphereCollider", "radius": r, "center": [0, off], "friction": 0.7}
-    _, w, h, cx, cy = spec
+    _, w, h, cx, cy = geometry
     return {"type": "BoxCollider", "size": [w, h], "center": [cx, cy], "friction": 0.9}
 
 
-def look(spec, color, outline, shape, order):
-    kind = spec[0]
+def look(geometry, color, outline, shape, order):
+    kind = geometry[0]
     common = {"type": "ShapeRenderer", "color": color, "outlineColor": outline, "outlineWidth": 0.02,
               "sortingOrder": order}
     if kind == "capsule":
-        _, r, length, off = spec
+        _, r, length, off = geometry
         node = dict(common, shape=shape, size=[2 * r, length])
         if shape == "RoundedBox":
             node["radius"] = round(r * 0.6, 3)
         return node, (0, off)
     if kind == "circle":
-        _, r, off = spec
+        _, r, off = geometry
         return dict(common, shape="Circle", radius=r), (0, off)
-    _, w, h, cx, cy = spec
+    _, w, h, cx, cy = geometry
     return dict(common, shape="RoundedBox", size=[w, h], radius=h * 0.4), (cx, cy)
 
 
-def bone_overlay(spec, order):
+def bone_overlay(geometry, order):
     """A zigzag crack along the part, faded in when the bone breaks."""
-    kind = spec[0]
+    kind = geometry[0]
     if kind == "capsule":
-        _, r, length, off = spec
+        _, r, length, off = geometry
         half = length * 0.3
         pts = [[0, off + half], [r * 0.5, off + half * 0.3], [-r * 0.5, off - half * 0.3], [0, off - half]]
     elif kind == "circle":
-        _, r, off = spec
+        _, r, off = geometry
         pts = [[-r * 0.5, off + r * 0.4], [0, off], [-r * 0.2, off - r * 0.3], [r * 0.3, off - r * 0.5]]
     else:
-        _, w, h, cx, cy = spec
+        _, w, h, cx, cy = geometry
         pts = [[cx - w * 0.3, cy], [cx, cy + h * 0.2], [cx + w * 0.3, cy - h * 0.1]]
     return {"name": "bone", "active": False, "components": [
         {"type": "ShapeRenderer", "shape": "Line", "points": [[round(x, 3), round(y, 3)] for x, y in pts],
@@ -306,16 +306,16 @@ def check_arrow_reach(name, pose):
     out = pose_positions(pose["angles"], hip_for(pose))
     end, _ = arrow_nodes(pose)
     for part in LIGHT_PARTS:
-        spec = PART[part][3]
-        if spec[0] == "capsule":
-            _, r, length, off = spec
+        geometry = PART[part][3]
+        if geometry[0] == "capsule":
+            _, r, length, off = geometry
             half = length / 2 - r
             a, b = point_in(out, part, (0, off - half)), point_in(out, part, (0, off + half))
-        elif spec[0] == "circle":
-            _, r, off = spec
+        elif geometry[0] == "circle":
+            _, r, off = geometry
             a = b = point_in(out, part, (0, off))
         else:
-            _, w, h, cx, cy = spec
+            _, w, h, cx, cy = geometry
             r = max(w, h) / 2
             a = b = point_in(out, part, (cx, cy))
         ax, ay, bx, by = a[0], a[1], b[0], b[1]

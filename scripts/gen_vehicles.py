@@ -170,7 +170,7 @@ def skid(name, x, y, w, mass, strength=5.0):
 
 # --- the vehicles -----------------------------------------------------------
 
-class Spec:
+class Design:
     def __init__(self, vid, file, title, parts, speed, max_torque, accel, kick, engine=None,
                  use_move_force=False, move_body_engine=False, foot=False, pitch=(0.8, 1.8), spinner=None,
                  note="", top_speed=15.0, crash="metal", bumper=None):
@@ -212,7 +212,7 @@ def motor_speed(top_speed, r):
 
 
 VEHICLES = [
-    Spec(1, "Bicycle", "Bicycle", [
+    Design(1, "Bicycle", "Bicycle", [
         chassis(1.1, 0.08, 0.75, 4.0, "#2e86de", center_mass_x=0.0),
         wheel("WheelBack", -0.6, 0.42, 1.2, 1.0),
         wheel("WheelFront", 0.6, 0.42, 1.2, 0.0),
@@ -220,7 +220,7 @@ VEHICLES = [
         attach("Handlebar", 0.5, 1.18, 0.08, 0.42, 0.5, "#555555", strength=450, grips=(hand(0.02, 0.2),)),
         attach("Pedals", 0.0, 0.45, 0.3, 0.06, 0.3, "#444444", strength=300, grips=(foot(0.0, 0.05),)),
     ], speed=motor_speed(14, 0.42), max_torque=35, accel=9, kick=5, pitch=(1.0, 1.0)),
-    Spec(2, "ShoppingCart", "Shopping Cart", [
+    Design(2, "ShoppingCart", "Shopping Cart", [
         chassis(1.0, 0.55, 0.6, 8.0, "#b0b8c0", center_mass_x=0.0),
         wheel("WheelBack", -0.38, 0.12, 0.4, 0.6),
         wheel("WheelFront", 0.38, 0.12, 0.4, 0.6),
@@ -228,7 +228,7 @@ VEHICLES = [
         attach("Basket", 0.15, 0.98, 0.6, 0.2, 0.8, "#dfe6e9", strength=150),
     ], speed=motor_speed(12, 0.12), max_torque=8, accel=10, kick=6, use_move_force=True, crash="plastic", bumper=(0.3, "#636e72"),
         note="rolls on castors: the drive force does the work and keeps pushing after a castor is lost"),
-    Spec(3, "Wheelchair", "Wheelchair", [
+    Design(3, "Wheelchair", "Wheelchair", [
         chassis(0.6, 0.1, 0.5, 7.0, "#636e72", center_mass_x=0.2),
         wheel("WheelBack", -0.15, 0.4, 1.6, 1.0),
         wheel("WheelFront", 0.35, 0.1, 0.3, 0.0),
@@ -237,7 +237,7 @@ VEHICLES = [
         attach("Footrest", 0.42, 0.3, 0.2, 0.05, 0.3, "#2d3436", strength=300),
     ], speed=motor_speed(11, 0.4), max_torque=12, accel=8, kick=5, engine="engine_electric",
         pitch=(0.9, 1.6), note="an electric chair: the motor whines"),
-    Spec(4, "Skateboard", "Skateboard", [
+    Design(4, "Skateboard", "Skateboard", [
         chassis(1.0, 0.06, 0.14, 2.5, "#e17055", center_mass_x=0.0, grips=(foot(-0.25, 0.04), foot(0.25, 0.04)),
                 underfoot=True),
         wheel("WheelBack", -0.35, 0.06, 0.15, 1.0, color="#fdcb6e"),
@@ -245,7 +245,7 @@ VEHICLES = [
         attach("Nose", 0.56, 0.17, 0.12, 0.05, 0.3, "#d35400", strength=250, angle=15),
     ], speed=motor_speed(13, 0.06), max_torque=2, accel=9, kick=6, foot=True, use_move_force=True, crash="wood",
         note="no hand grips: the rider stands on it, held by the feet"),
-    Spec(5, "GoKart", "Go Kart", [
+    Design(5, "GoKart", "Go Kart", [
         chassis(1.4, 0.14, 0.3, 14.0, "#00b894", center_mass_x=0.0),
         wheel("WheelBack", -0.55, 0.22, 1.5, 1.0),
         wheel("WheelFront", 0.55, 0.22, 1.5, 1.0),
@@ -254,13 +254,13 @@ VEHICLES = [
                angle=-20),
         attach("Bumper", 0.78, 0.28, 0.12, 0.2, 0.8, "#fdcb6e", strength=250),
     ], speed=motor_speed(18, 0.22), max_torque=40, accel=11, kick=6, engine="engine_small", pitch=(0.9, 2.2)),
-    Spec(6, "KickScooter", "Kick Scooter", [
+    Design(6, "KickScooter", "Kick Scooter", [
         chassis(0.8, 0.06, 0.18, 2.0, "#6c5ce7", center_mass_x=0.0, grips=(foot(-0.1, 0.04),), underfoot=True),
         wheel("WheelBack", -0.38, 0.1, 0.3, 1.0),
         wheel("WheelFront", 0.42, 0.1, 0.3, 0.0),
         attach("Stem", 0.4, 0.75, 0.06, 1.0, 0.4, "#a29bfe", strength=200, grips=(hand(0.0, 0.47),)),
     ], speed=motor_speed(12, 0.1), max_torque=2, accel=7, kick=5, foot=True, bumper=(0.9, "#fdcb6e")),
-    Spec(7, "BabyStroller", "Baby Stroller", [
+    Design(7, "BabyStroller", "Baby Stroller", [
         chassis(0.8, 0.4, 0.55, 5.0, "#fd79a8", center_mass_x=0.0),
         wheel("WheelBack", -0.3, 0.18, 0.4, 0.5),
         wheel("WheelFront", 0.3, 0.15, 0.35, 0.5),
@@ -268,7 +268,7 @@ VEHICLES = [
         attach("Handle", -0.5, 0.95, 0.06, 0.5, 0.4, "#2d3436", strength=300, grips=(hand(0.0, 0.22),)),
     ], speed=motor_speed(10, 0.17), max_torque=6, accel=9, kick=6, use_move_force=True, crash="plastic", bumper=(0.3, "#e84393"),
         note="light and tall: it tips easily after a bump"),
-    Spec(8, "QuadBike", "Quad Bike", [
+    Design(8, "QuadBike", "Quad Bike", [
         chassis(1.3, 0.3, 0.62, 22.0, "#d63031", center_mass_x=0.0),
         wheel("WheelBack", -0.55, 0.36, 3.0, 1.0, friction=1.4),
         wheel("WheelFront", 0.55, 0.36, 3.0, 1.0, friction=1.4),
@@ -276,7 +276,7 @@ VEHICLES = [
         attach("Handlebar", 0.42, 1.02, 0.08, 0.4, 1.0, "#636e72", strength=450, grips=(hand(0.0, 0.18),)),
         attach("Rack", -0.58, 0.85, 0.3, 0.08, 0.8, "#636e72", strength=250),
     ], speed=motor_speed(18, 0.36), max_torque=70, accel=10, kick=6, engine="engine_moto", pitch=(0.8, 2.0)),
-    Spec(9, "SportsCar", "Sports Car", [
+    Design(9, "SportsCar", "Sports Car", [
         chassis(2.8, 0.32, 0.48, 60.0, "#e74c3c", center_mass_x=0.0),
         wheel("WheelBack", -0.95, 0.3, 4.0, 1.0),
         wheel("WheelFront", 1.0, 0.3, 4.0, 0.0),
@@ -285,7 +285,7 @@ VEHICLES = [
         attach("Windscreen", 0.4, 0.85, 0.1, 0.36, 1.5, "#74b9ff", strength=300, grips=(hand(-0.12, 0.02),), angle=-30),
         attach("Bumper", 1.45, 0.42, 0.12, 0.22, 2.0, "#2d3436", strength=220),
     ], speed=motor_speed(26, 0.3), max_torque=180, accel=12, kick=7, engine="engine_car", pitch=(0.8, 2.4)),
-    Spec(10, "Jeep", "Jeep", [
+    Design(10, "Jeep", "Jeep", [
         chassis(2.4, 0.5, 0.85, 70.0, "#6ab04c", center_mass_x=0.0),
         wheel("WheelBack", -0.85, 0.45, 6.0, 1.0, friction=1.4),
         wheel("WheelFront", 0.85, 0.45, 6.0, 1.0, friction=1.4),
@@ -294,7 +294,7 @@ VEHICLES = [
         attach("Bumper", 1.25, 0.7, 0.14, 0.28, 3.0, "#636e72", strength=250),
         attach("Windscreen", 0.45, 1.35, 0.08, 0.5, 1.5, "#74b9ff", strength=300),
     ], speed=motor_speed(18, 0.45), max_torque=220, accel=10, kick=6, engine="engine_car", pitch=(0.7, 1.8)),
-    Spec(11, "Bathtub", "Bathtub", [
+    Design(11, "Bathtub", "Bathtub", [
         chassis(1.6, 0.5, 0.42, 40.0, "#ffffff", center_mass_x=0.0),
         wheel("WheelBack", -0.6, 0.1, 0.6, 0.3, color="#dfe6e9"),
         wheel("WheelFront", 0.6, 0.1, 0.6, 0.3, color="#dfe6e9"),
@@ -302,7 +302,7 @@ VEHICLES = [
         attach("Rim", -0.75, 0.75, 0.12, 0.2, 1.0, "#dfe6e9", strength=200),
     ], speed=motor_speed(9, 0.1), max_torque=10, accel=9, kick=8, use_move_force=True, crash="plastic",
         note="wild: a heavy tub on tiny feet, pushed more than driven; it slides and spins"),
-    Spec(12, "RocketSled", "Rocket Sled", [
+    Design(12, "RocketSled", "Rocket Sled", [
         chassis(1.8, 0.2, 0.3, 30.0, "#fdcb6e", center_mass_x=0.2, friction=0.02),
         skid("SkidBack", -0.5, 0.05, 0.7, 1.0),
         skid("SkidFront", 0.5, 0.05, 0.7, 1.0),
@@ -312,7 +312,7 @@ VEHICLES = [
     ], speed=0, max_torque=0, accel=22, kick=10, top_speed=24, engine="engine_rocket", use_move_force=True, move_body_engine=True,
         pitch=(0.8, 1.6), spinner=("Fan", 30.0),
         note="wild: no wheels, a strong drive force on low-friction runners; the engine note follows the body"),
-    Spec(13, "Vespa", "Vespa", [
+    Design(13, "Vespa", "Vespa", [
         chassis(1.2, 0.25, 0.5, 18.0, "#55efc4", center_mass_x=0.0),
         wheel("WheelBack", -0.5, 0.25, 2.0, 1.0),
         wheel("WheelFront", 0.55, 0.25, 2.0, 0.0),
@@ -320,7 +320,7 @@ VEHICLES = [
         attach("Seat", -0.25, 0.72, 0.55, 0.14, 0.8, "#2d3436", strength=600),
         attach("Mirror", 0.5, 1.37, 0.12, 0.1, 0.2, "#b2bec3", strength=300),
     ], speed=motor_speed(16, 0.25), max_torque=45, accel=9, kick=6, engine="engine_small", pitch=(1.0, 2.4)),
-    Spec(14, "Moto", "Moto", [
+    Design(14, "Moto", "Moto", [
         chassis(1.4, 0.3, 0.65, 25.0, "#2d3436", center_mass_x=0.0),
         wheel("WheelBack", -0.65, 0.38, 3.0, 1.0),
         wheel("WheelFront", 0.7, 0.38, 3.0, 0.0),
@@ -329,7 +329,7 @@ VEHICLES = [
         attach("Handlebar", 0.55, 1.12, 0.08, 0.4, 0.6, "#b2bec3", strength=450, grips=(hand(0.0, 0.18),)),
         attach("Exhaust", -0.55, 0.45, 0.6, 0.1, 0.8, "#b2bec3", strength=250),
     ], speed=motor_speed(22, 0.38), max_torque=90, accel=11, kick=7, engine="engine_moto", pitch=(0.8, 2.6)),
-    Spec(15, "Moto2", "Moto 2", [
+    Design(15, "Moto2", "Moto 2", [
         chassis(1.3, 0.22, 0.85, 18.0, "#0984e3", center_mass_x=0.0),
         wheel("WheelBack", -0.7, 0.45, 2.5, 1.0, friction=1.5),
         wheel("WheelFront", 0.75, 0.45, 2.5, 0.0, friction=1.5),
@@ -338,7 +338,7 @@ VEHICLES = [
         attach("Fender", 0.75, 0.98, 0.4, 0.06, 0.3, "#74b9ff", strength=200),
     ], speed=motor_speed(20, 0.45), max_torque=110, accel=12, kick=8, engine="engine_moto", pitch=(0.9, 2.8),
         note="a light dirt bike with tall wheels and strong torque: lifts its front wheel"),
-    Spec(16, "Tractor", "Tractor", [
+    Design(16, "Tractor", "Tractor", [
         chassis(2.0, 0.6, 0.95, 90.0, "#27ae60", center_mass_x=0.2),
         wheel("WheelBack", -0.6, 0.7, 12.0, 1.0, friction=1.6),
         wheel("WheelFront", 0.75, 0.35, 4.0, 0.0),
@@ -349,7 +349,7 @@ VEHICLES = [
         attach("Weight", 1.1, 0.8, 0.25, 0.4, 8.0, "#2d3436", strength=250),
     ], speed=motor_speed(9, 0.7), max_torque=500, accel=7, kick=4, engine="engine_truck", pitch=(0.6, 1.3),
         note="slow and heavy, pulls hard"),
-    Spec(17, "Truck", "Truck", [
+    Design(17, "Truck", "Truck", [
         chassis(3.4, 0.4, 0.85, 140.0, "#0984e3", center_mass_x=0.0),
         wheel("WheelBack", -1.2, 0.5, 9.0, 1.0),
         wheel("WheelMiddle", -0.25, 0.5, 9.0, 1.0),
@@ -358,7 +358,7 @@ VEHICLES = [
         attach("Cab", 1.3, 1.55, 0.75, 1.0, 10.0, "#0984e3", strength=300, grips=(hand(-0.3, 0.3),)),
         attach("Bumper", 1.75, 0.72, 0.14, 0.3, 4.0, "#636e72", strength=250),
     ], speed=motor_speed(16, 0.5), max_torque=700, accel=8, kick=5, engine="engine_truck", pitch=(0.6, 1.5)),
-    Spec(18, "Bulldozer", "Bulldozer", [
+    Design(18, "Bulldozer", "Bulldozer", [
         chassis(2.4, 0.7, 0.75, 180.0, "#f9ca24", center_mass_x=0.0),
         wheel("WheelBack", -0.9, 0.32, 10.0, 1.0, color="#2d3436", friction=1.8),
         wheel("WheelMiddle", 0.0, 0.32, 10.0, 1.0, color="#2d3436", friction=1.8),
@@ -368,7 +368,7 @@ VEHICLES = [
         attach("Exhaust", 0.5, 1.45, 0.1, 0.7, 1.0, "#2d3436", strength=250),
     ], speed=motor_speed(8, 0.32), max_torque=900, accel=6, kick=4, engine="engine_truck", pitch=(0.5, 1.1),
         note="the heaviest; the stick man's grips hold harder on it"),
-    Spec(19, "Sleigh", "Sleigh", [
+    Design(19, "Sleigh", "Sleigh", [
         chassis(1.6, 0.45, 0.5, 20.0, "#c0392b", center_mass_x=0.0, friction=0.03),
         skid("SkidBack", -0.45, 0.05, 0.8, 1.0),
         skid("SkidFront", 0.45, 0.05, 0.8, 1.0),
@@ -380,41 +380,41 @@ VEHICLES = [
 ]
 
 
-def build(spec):
+def build(design):
     # The drive force never lets go, so air and rolling drag set the top speed:
     # accel / drag. Every body gets the same drag so it turns nothing over.
-    total = sum(p.mass for p in spec.parts) + RIDER_MASS
-    drag = spec.accel / spec.top_speed
-    body = spec.parts[0]
-    com_y = sum(p.mass * p.y for p in spec.parts) / sum(p.mass for p in spec.parts)
+    total = sum(p.mass for p in design.parts) + RIDER_MASS
+    drag = design.accel / design.top_speed
+    body = design.parts[0]
+    com_y = sum(p.mass * p.y for p in design.parts) / sum(p.mass for p in design.parts)
     body.center_mass = (body.center_mass[0], round(com_y - body.y, 3))
-    carriers = [p for p in spec.parts if p.carrier]
-    load = (sum(p.mass for p in spec.parts) * GRAVITY + RIDER_WEIGHT) / max(len(carriers), 1)
-    parts = [p.build("Body", drag, load, sum(p.mass for p in spec.parts)) for p in spec.parts]
+    carriers = [p for p in design.parts if p.carrier]
+    load = (sum(p.mass for p in design.parts) * GRAVITY + RIDER_WEIGHT) / max(len(carriers), 1)
+    parts = [p.build("Body", drag, load, sum(p.mass for p in design.parts)) for p in design.parts]
     vehicle = {
-        "type": "Vehicle", "ID": spec.vid,
-        "_pushBody": "Body", "_PushBodyForce": [round(total * spec.kick * 11.0, 1), 0],
-        "_MoveBody": "Body", "_MoveForce": [round(total * spec.accel, 1), 0],
-        "_Frame": 10, "_Speed": spec.speed, "_MaxTorque": spec.max_torque,
+        "type": "Vehicle", "ID": design.vid,
+        "_pushBody": "Body", "_PushBodyForce": [round(total * design.kick * 11.0, 1), 0],
+        "_MoveBody": "Body", "_MoveForce": [round(total * design.accel, 1), 0],
+        "_Frame": 10, "_Speed": design.speed, "_MaxTorque": design.max_torque,
         "_CrashParticleName": "Crash",
-        "_isUseMoveBodyEngine": spec.move_body_engine, "_IsUseHolderFoot": spec.foot,
-        "_isUseMoveForce": spec.use_move_force,
+        "_isUseMoveBodyEngine": design.move_body_engine, "_IsUseHolderFoot": design.foot,
+        "_isUseMoveForce": design.use_move_force,
     }
     children = parts + [{"name": "Crash", "components": [
         {"type": "AudioSource", "playOnAwake": False, "volume": 0.9},
-        {"type": "RandomAudio", "_AudioClip": CRASH_CLIPS[spec.crash]}]}]
-    if spec.engine:
+        {"type": "RandomAudio", "_AudioClip": CRASH_CLIPS[design.crash]}]}]
+    if design.engine:
         children.append({"name": "Engine", "components": [
-            {"type": "AudioSource", "clip": "Sounds/Vehicle/" + spec.engine, "loop": True, "playOnAwake": True,
-             "volume": 0.5, "pitch": spec.pitch[0]},
-            {"type": "EngineAudio", "_Pitch": spec.pitch[0], "_MaxPitch": spec.pitch[1]}]})
+            {"type": "AudioSource", "clip": "Sounds/Vehicle/" + design.engine, "loop": True, "playOnAwake": True,
+             "volume": 0.5, "pitch": design.pitch[0]},
+            {"type": "EngineAudio", "_Pitch": design.pitch[0], "_MaxPitch": design.pitch[1]}]})
         vehicle["_engineAudio"] = "Engine"
-    if spec.spinner:
-        name, velocity = spec.spinner
+    if design.spinner:
+        name, velocity = design.spinner
         for child in children:
             if child["name"] == name:
                 child["components"].append({"type": "VelocityAngle", "_velocity": velocity})
-    return {"name": spec.title, "layer": VEHICLE_LAYER, "components": [vehicle], "children": children}
+    return {"name": design.title, "layer": VEHICLE_LAYER, "components": [vehicle], "children": children}
 
 
 README_HEAD = """# Vehicle templates
@@ -481,13 +481,13 @@ On the Bulldozer (id 18) the stick man's grips hold 4500 instead of 3000.
 
 def readme():
     rows = []
-    for spec in VEHICLES:
-        mass = sum(p.mass for p in spec.parts)
-        wheels = [p for p in spec.parts if p.wheel]
+    for design in VEHICLES:
+        mass = sum(p.mass for p in design.parts)
+        wheels = [p for p in design.parts if p.wheel]
         driven = sum(1 for p in wheels if p.torque > 0)
-        top = round(spec.top_speed, 1)
-        rows.append("| %d | %s | %.1f | %d (%d) | %s | %s |" % (spec.vid, spec.file, mass, len(wheels), driven, top,
-                                                              spec.note))
+        top = round(design.top_speed, 1)
+        rows.append("| %d | %s | %.1f | %d (%d) | %s | %s |" % (design.vid, design.file, mass, len(wheels), driven, top,
+                                                              design.note))
     return README_HEAD + "\n".join(rows) + "\n"
 
 
@@ -554,10 +554,10 @@ def box_distance(part, point):
     return outside + min(max(qx, qy), 0.0)
 
 
-def rider_overlaps(spec, capsules, margin=0.02):
+def rider_overlaps(design, capsules, margin=0.02):
     """Parts that reach into the rider's body at launch, with the depth."""
     found = []
-    for part in spec.parts:
+    for part in design.parts:
         depth = 0.0
         for a, b, radius in capsules:
             for i in range(11):
@@ -593,7 +593,7 @@ def rider_overlaps_part(part, capsules):
     return False
 
 
-def fit_grip(spec, part, hand, capsules):
+def fit_grip(design, part, hand, capsules):
     """Puts a gripped part just ahead of the hand: standing where it was and
     reaching up to the hand when that clears the rider, else around the hand."""
     part.angle = 0.0
@@ -606,7 +606,7 @@ def fit_grip(spec, part, hand, capsules):
     while not fits(part, capsules):
         part.x += STEP
     if box_distance(part, hand) > GRIP_REACH:
-        print("%s: the hands cannot reach %s" % (spec.file, part.name))
+        print("%s: the hands cannot reach %s" % (design.file, part.name))
     part.grips = tuple((n, round(hand[0] - part.x, 3), round(hand[1] - part.y, 3)) if n == "GripHand" else (n, gx, gy)
                        for n, gx, gy in part.grips)
 
@@ -636,36 +636,36 @@ def fit_seat(seat, hip, capsules):
         seat.y -= STEP
 
 
-def fit_rider(spec, hip, hands, capsules, standing):
+def fit_rider(design, hip, hands, capsules, standing):
     hand = (sum(h[0] for h in hands) / len(hands), sum(h[1] for h in hands) / len(hands))
-    if not standing and not any(p.name == "Seat" for p in spec.parts):
-        spec.parts.append(attach("Seat", 0.0, 0.0, 0.4, 0.1, 0.5, "#2d3436", strength=600))
-    for part in spec.parts:
+    if not standing and not any(p.name == "Seat" for p in design.parts):
+        design.parts.append(attach("Seat", 0.0, 0.0, 0.4, 0.1, 0.5, "#2d3436", strength=600))
+    for part in design.parts:
         if any(n == "GripHand" for n, _, _ in part.grips):
-            fit_grip(spec, part, hand, capsules)
+            fit_grip(design, part, hand, capsules)
         elif part.name == "Seat":
             fit_seat(part, hip, capsules)
         else:
             clear_part(part, capsules)
 
 
-def add_bumper(spec):
+def add_bumper(design):
     """A light front piece ahead of everything else, the first thing to hit a wall."""
-    height, color = spec.bumper
-    front = max(p.x + (p.r if p.wheel else p.w / 2) for p in spec.parts)
-    spec.parts.append(attach("Bumper", round(front + 0.05, 3), height, 0.08, 0.12, 0.3, color, strength=150))
+    height, color = design.bumper
+    front = max(p.x + (p.r if p.wheel else p.w / 2) for p in design.parts)
+    design.parts.append(attach("Bumper", round(front + 0.05, 3), height, 0.08, 0.12, 0.3, color, strength=150))
 
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     poses = rider_poses()
-    for spec in VEHICLES:
-        hip, hands, feet, capsules = rider_body(poses[spec.title])
-        fit_rider(spec, hip, hands, capsules, rider.POSES[poses[spec.title]].get("lower", False))
-        if spec.bumper:
-            add_bumper(spec)
-        path = OUT / (spec.file + ".json")
-        path.write_text(json.dumps(build(spec), indent=1) + "\n")
+    for design in VEHICLES:
+        hip, hands, feet, capsules = rider_body(poses[design.title])
+        fit_rider(design, hip, hands, capsules, rider.POSES[poses[design.title]].get("lower", False))
+        if design.bumper:
+            add_bumper(design)
+        path = OUT / (design.file + ".json")
+        path.write_text(json.dumps(build(design), indent=1) + "\n")
     (OUT / "README.md").write_text(readme())
     print("wrote %d vehicle templates to %s" % (len(VEHICLES), OUT))
 

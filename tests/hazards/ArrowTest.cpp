@@ -78,12 +78,12 @@ class ArrowPasses : public ::testing::TestWithParam<PassCase> {};
 
 TEST_P(ArrowPasses, FliesOnPastItsOwnLayerAndTriggers) {
   ArrowWorld w;
-  test::BoxSpec spec;
-  spec.position = Vec3(-3.0f, 0.0f, 0.0f);
-  spec.kind = test::Kind::Static;
-  spec.layer = GetParam().layer;
-  spec.trigger = GetParam().trigger;
-  test::MakeBox(w.world, spec);
+  test::BoxSpec boxDesc;
+  boxDesc.position = Vec3(-3.0f, 0.0f, 0.0f);
+  boxDesc.kind = test::Kind::Static;
+  boxDesc.layer = GetParam().layer;
+  boxDesc.trigger = GetParam().trigger;
+  test::MakeBox(w.world, boxDesc);
   Arrow* arrow = w.Shoot(Vec3(0.0f));
   test::Steps(w.world, 20);
   EXPECT_TRUE(arrow->_isFlying) << GetParam().what;

@@ -9,17 +9,17 @@ namespace {
 
 struct PadWorld {
   PadWorld() {
-    test::BoxSpec spec;
-    spec.name = "pad";
-    spec.size = Vec2(4.0f, 0.5f);
-    spec.kind = test::Kind::Static;
-    pad = test::MakeBox(world, spec)->AddComponent<Bouncy>();
+    test::BoxSpec boxDesc;
+    boxDesc.name = "pad";
+    boxDesc.size = Vec2(4.0f, 0.5f);
+    boxDesc.kind = test::Kind::Static;
+    pad = test::MakeBox(world, boxDesc)->AddComponent<Bouncy>();
   }
   Rigidbody* Drop(float x) {
-    test::BoxSpec spec;
-    spec.position = Vec3(x, 0.6f, 0.0f);
-    spec.size = Vec2(0.5f, 0.5f);
-    return test::BodyOf(test::MakeBox(world, spec));
+    test::BoxSpec boxDesc;
+    boxDesc.position = Vec3(x, 0.6f, 0.0f);
+    boxDesc.size = Vec2(0.5f, 0.5f);
+    return test::BodyOf(test::MakeBox(world, boxDesc));
   }
   World world;
   Bouncy* pad = nullptr;

@@ -21,11 +21,11 @@ TEST_P(BrickWallHit, GroundOrStickManReleasesTheWholeWallAtOnce) {
   GameObject* wall = world.CreateGameObject("wall");
   std::vector<BrickWall*> bricks;
   for (int i = 0; i < 3; ++i) {
-    test::BoxSpec spec;
-    spec.name = "brick";
-    spec.position = Vec3(0.0f, 0.5f + 1.02f * static_cast<float>(i), 0.0f);
-    spec.layer = Layer::Hazard;
-    GameObject* brick = test::MakeBox(world, spec, &wall->transform());
+    test::BoxSpec boxDesc;
+    boxDesc.name = "brick";
+    boxDesc.position = Vec3(0.0f, 0.5f + 1.02f * static_cast<float>(i), 0.0f);
+    boxDesc.layer = Layer::Hazard;
+    GameObject* brick = test::MakeBox(world, boxDesc, &wall->transform());
     test::BodyOf(brick)->SetConstraints(RigidbodyConstraints::FreezeAll);
     bricks.push_back(brick->AddComponent<BrickWall>());
   }
@@ -55,10 +55,10 @@ TEST(BrickWall, ALooseBrickReleasesOnlyItself) {
   World world;
   std::vector<BrickWall*> bricks;
   for (float x : {0.0f, 3.0f}) {
-    test::BoxSpec spec;
-    spec.position = Vec3(x, 0.0f, 0.0f);
-    spec.layer = Layer::Hazard;
-    GameObject* brick = test::MakeBox(world, spec);
+    test::BoxSpec boxDesc;
+    boxDesc.position = Vec3(x, 0.0f, 0.0f);
+    boxDesc.layer = Layer::Hazard;
+    GameObject* brick = test::MakeBox(world, boxDesc);
     test::BodyOf(brick)->SetConstraints(RigidbodyConstraints::FreezeAll);
     bricks.push_back(brick->AddComponent<BrickWall>());
   }

@@ -106,11 +106,11 @@ TEST_F(ContentFixture, EveryMapBringsAThrownBodyToRestWithinAMinute) {
       ASSERT_NE(copy, nullptr);
       auto* map = copy->GetComponent<Map>();
       map->MapReset();
-      test::BoxSpec spec;
-      spec.position = Vec3(0.0f, 1.0f, 0.0f);
-      spec.size = Vec2(1.0f, 1.0f);
-      spec.mass = 5.0f;
-      Rigidbody* body = test::BodyOf(test::MakeBox(local, spec));
+      test::BoxSpec boxDesc;
+      boxDesc.position = Vec3(0.0f, 1.0f, 0.0f);
+      boxDesc.size = Vec2(1.0f, 1.0f);
+      boxDesc.mass = 5.0f;
+      Rigidbody* body = test::BodyOf(test::MakeBox(local, boxDesc));
       body->SetVelocity(velocity);
       map->Spawner();
       int restSteps = 0;

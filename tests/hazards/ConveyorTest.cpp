@@ -21,10 +21,10 @@ TEST_P(ConveyorBelt, SetsTheBodysVelocityToTheBeltsWhateverItWas) {
   belt.kind = test::Kind::Static;
   auto* conveyor = test::MakeBox(world, belt)->AddComponent<Conveyor>();
   conveyor->_Force = GetParam().force;
-  test::BoxSpec spec;
-  spec.position = Vec3(0.0f, 0.5f, 0.0f);
-  spec.size = Vec2(0.5f, 0.5f);
-  GameObject* box = test::MakeBox(world, spec);
+  test::BoxSpec boxDesc;
+  boxDesc.position = Vec3(0.0f, 0.5f, 0.0f);
+  boxDesc.size = Vec2(0.5f, 0.5f);
+  GameObject* box = test::MakeBox(world, boxDesc);
   test::BodyOf(box)->SetVelocity(Vec3(-6.0f, 0.0f, 0.0f));
   test::Steps(world, 30);
   const float before = box->transform().position().x;

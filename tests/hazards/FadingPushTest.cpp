@@ -11,10 +11,10 @@ class Pusher : public Component {};
 
 struct Fixture {
   Fixture() {
-    test::BoxSpec spec;
-    spec.gravity = false;
-    spec.mass = 2.0f;
-    box = test::MakeBox(world, spec);
+    test::BoxSpec boxDesc;
+    boxDesc.gravity = false;
+    boxDesc.mass = 2.0f;
+    box = test::MakeBox(world, boxDesc);
     body = test::BodyOf(box);
     owner = world.CreateGameObject("pusher")->AddComponent<Pusher>();
   }

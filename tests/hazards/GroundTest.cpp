@@ -55,10 +55,10 @@ struct DustWorld {
   }
   // Drops a box of mass 1 onto the ground at `speed`; returns the lifetime factor of the burst (0: none).
   float Drop(float speed, bool bomb) {
-    test::BoxSpec spec;
-    spec.position = Vec3(0.0f, 0.6f, 0.0f);
-    spec.gravity = false;
-    GameObject* box = test::MakeBox(world, spec);
+    test::BoxSpec boxDesc;
+    boxDesc.position = Vec3(0.0f, 0.6f, 0.0f);
+    boxDesc.gravity = false;
+    GameObject* box = test::MakeBox(world, boxDesc);
     if (bomb) box->AddComponent<Bomb>()->_triggerForce = 1e9f;
     test::BodyOf(box)->SetVelocity(Vec3(0.0f, -speed, 0.0f));
     dust->_lifeTime = 0.0f;

@@ -8,19 +8,19 @@
 
 namespace bf::test {
 
-GameObject* MakeBox(World& world, const BoxSpec& spec, Transform* parent) {
-  GameObject* object = world.CreateGameObject(spec.name, parent);
-  object->SetLayer(spec.layer);
-  object->transform().SetPosition(spec.position);
-  if (spec.kind != Kind::Static) {
+GameObject* MakeBox(World& world, const BoxSpec& boxDesc, Transform* parent) {
+  GameObject* object = world.CreateGameObject(boxDesc.name, parent);
+  object->SetLayer(boxDesc.layer);
+  object->transform().SetPosition(boxDesc.position);
+  if (boxDesc.kind != Kind::Static) {
     auto* body = object->AddComponent<Rigidbody>();
-    body->SetIsKinematic(spec.kind == Kind::Kinematic);
-    body->SetMass(spec.mass);
-    body->SetUseGravity(spec.gravity);
+    body->SetIsKinematic(boxDesc.kind == Kind::Kinematic);
+    body->SetMass(boxDesc.mass);
+    body->SetUseGravity(boxDesc.gravity);
   }
   auto* box = object->AddComponent<BoxCollider>();
-  box->SetSize(Vec3(spec.size, 1.0f));
-  box->SetIsTrigger(spec.trigger);
+  box->SetSize(Vec3(boxDesc.size, 1.0f));
+  box->SetIsTrigger(boxDesc.trigger);
   return object;
 }
 

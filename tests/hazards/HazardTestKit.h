@@ -58,7 +58,7 @@ struct BoxSpec {
   bool trigger = false;
 };
 
-GameObject* MakeBox(World& world, const BoxSpec& spec, Transform* parent = nullptr);
+GameObject* MakeBox(World& world, const BoxSpec& boxDesc, Transform* parent = nullptr);
 Rigidbody* BodyOf(GameObject* object);
 // A flat strip of ground (layer 8) along y = `height`, from x0 to x1, carrying a Ground.
 GameObject* MakeGround(World& world, float x0, float x1, float height = 0.0f);

@@ -29,10 +29,10 @@ struct LeverWorld {
     lever->_BounceFrames = 1;
   }
   Rigidbody* Drop(float x = 1.5f) {
-    test::BoxSpec spec;
-    spec.position = Vec3(x, 0.8f, 0.0f);
-    spec.size = Vec2(0.5f, 0.5f);
-    Rigidbody* body = test::BodyOf(test::MakeBox(world, spec));
+    test::BoxSpec boxDesc;
+    boxDesc.position = Vec3(x, 0.8f, 0.0f);
+    boxDesc.size = Vec2(0.5f, 0.5f);
+    Rigidbody* body = test::BodyOf(test::MakeBox(world, boxDesc));
     body->SetVelocity(Vec3(0.0f, -4.0f, 0.0f));
     return body;
   }

@@ -32,11 +32,11 @@ struct SawWorld {
   // A box falling onto the top of the blade; blades at x = 0 and, for a second box, at `x`.
   GameObject* DropBox(float x = 0.0f) {
     if (x != 0.0f) MakeBlade(x);
-    test::BoxSpec spec;
-    spec.position = Vec3(x, 1.4f, 0.0f);
-    spec.size = Vec2(0.5f, 0.5f);
-    spec.gravity = false;
-    GameObject* box = test::MakeBox(world, spec);
+    test::BoxSpec boxDesc;
+    boxDesc.position = Vec3(x, 1.4f, 0.0f);
+    boxDesc.size = Vec2(0.5f, 0.5f);
+    boxDesc.gravity = false;
+    GameObject* box = test::MakeBox(world, boxDesc);
     test::BodyOf(box)->SetVelocity(Vec3(0.0f, -3.0f, 0.0f));
     return box;
   }

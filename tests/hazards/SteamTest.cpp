@@ -9,12 +9,12 @@ namespace {
 
 struct VentWorld {
   VentWorld() {
-    test::BoxSpec spec;
-    spec.name = "vent";
-    spec.size = Vec2(3.0f, 3.0f);
-    spec.kind = test::Kind::Static;
-    spec.trigger = true;
-    steam = test::MakeBox(world, spec)->AddComponent<Steam>();
+    test::BoxSpec boxDesc;
+    boxDesc.name = "vent";
+    boxDesc.size = Vec2(3.0f, 3.0f);
+    boxDesc.kind = test::Kind::Static;
+    boxDesc.trigger = true;
+    steam = test::MakeBox(world, boxDesc)->AddComponent<Steam>();
     test::BoxSpec box;
     box.size = Vec2(0.5f, 0.5f);
     box.gravity = false;

@@ -9,13 +9,13 @@ namespace bf::test {
 std::unique_ptr<OnePartStickMan> MakeStickMan(World& world, const Vec3& position, Kind kind, Vec2 size) {
   auto out = std::make_unique<OnePartStickMan>();
   GameObject* root = world.CreateGameObject("StickMan");
-  BoxSpec spec;
-  spec.name = "spine1";
-  spec.position = position;
-  spec.size = size;
-  spec.kind = kind;
-  spec.layer = Layer::StickMan;
-  out->object = MakeBox(world, spec, &root->transform());
+  BoxSpec boxDesc;
+  boxDesc.name = "spine1";
+  boxDesc.position = position;
+  boxDesc.size = size;
+  boxDesc.kind = kind;
+  boxDesc.layer = Layer::StickMan;
+  out->object = MakeBox(world, boxDesc, &root->transform());
   out->part = out->object->AddComponent<StickManPart>();
   out->stickMan = root->AddComponent<StickMan>();
   out->stickMan->MinDmg = 0;

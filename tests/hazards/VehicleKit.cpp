@@ -10,12 +10,12 @@ namespace bf::test {
 OnePartVehicle MakeVehicle(World& world, const Vec3& position) {
   OnePartVehicle out;
   GameObject* root = world.CreateGameObject("Vehicle");
-  BoxSpec spec;
-  spec.name = "chassis";
-  spec.position = position;
-  spec.size = Vec2(1.0f, 0.5f);
-  spec.layer = Layer::Vehicle;
-  GameObject* chassis = MakeBox(world, spec, &root->transform());
+  BoxSpec boxDesc;
+  boxDesc.name = "chassis";
+  boxDesc.position = position;
+  boxDesc.size = Vec2(1.0f, 0.5f);
+  boxDesc.layer = Layer::Vehicle;
+  GameObject* chassis = MakeBox(world, boxDesc, &root->transform());
   out.part = chassis->AddComponent<VehiclePart>();
   out.pushBody = BodyOf(chassis);
   out.vehicle = root->AddComponent<Vehicle>();
