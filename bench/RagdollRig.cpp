@@ -86,11 +86,13 @@ void BuildRagdollRig(World& world, float originX) {
   // Stick man, seated on the chassis, hands gripping it.
   const Vec2 pelvis = base + Vec2(-0.3f, 1.15f);
   std::unordered_map<std::string, GameObject*> parts;
-  for (const PartSpec& part : kParts) {
-    GameObject* part = Body(world, part.name, pelvis + part.at, Layer::StickMan, part.mass);
-    part->AddComponent<BoxCollider>()->SetSize(Vec3(part.size, 1.0f));
-    if (part.parent != nullptr) Hinge(*part, *parts.at(part.parent), pelvis + part.joint, part.spring, part.target);
-    parts[part.name] = part;
+  for (const PartSpec& layout : kParts) {
+    GameObject* part = Body(world, layout.name, pelvis + layout.at, Layer::StickMan, layout.mass);
+    part->AddComponent<BoxCollider>()->SetSize(Vec3(layout.size, 1.0f));
+    if (layout.parent != nullptr) {
+      Hinge(*part, *parts.at(layout.parent), pelvis + layout.joint, layout.spring, layout.target);
+    }
+    parts[layout.name] = part;
   }
   for (const char* hand : {"armLL", "armRL"}) {
     auto* grip = parts.at(hand)->AddComponent<FixedJoint>();
