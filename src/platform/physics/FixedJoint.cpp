@@ -9,12 +9,7 @@ namespace bf {
 
 b2Joint* FixedJoint::CreateJoint(const JointBuild& build) {
   b2WeldJointDef def;
-  def.bodyA = build.bodyA;
-  def.bodyB = build.bodyB;
-  def.localAnchorA = build.localAnchorA;
-  def.localAnchorB = build.localAnchorB;
-  def.referenceAngle = build.referenceAngle;
-  def.collideConnected = build.collideConnected;
+  build.Fill(def);
   def.stiffness = 0.0f;  // rigid
   def.damping = 0.0f;
   return build.world->CreateJoint(&def);

@@ -65,12 +65,7 @@ float HingeJoint::velocity() const {
 
 b2Joint* HingeJoint::CreateJoint(const JointBuild& build) {
   b2RevoluteJointDef def;
-  def.bodyA = build.bodyA;
-  def.bodyB = build.bodyB;
-  def.localAnchorA = build.localAnchorA;
-  def.localAnchorB = build.localAnchorB;
-  def.referenceAngle = build.referenceAngle;
-  def.collideConnected = build.collideConnected;
+  build.Fill(def);
   b2Joint* created = build.world->CreateJoint(&def);
   ApplyLimitsTo(*static_cast<b2RevoluteJoint*>(created));
   return created;

@@ -12,6 +12,17 @@ struct JointBuild {
   b2Vec2 localAnchorB{0.0f, 0.0f};
   float referenceAngle = 0.0f;  // bodyB angle minus bodyA angle at build time
   bool collideConnected = false;
+
+  // Fills the parts every kind of Box2D joint definition shares.
+  template <class Def>
+  void Fill(Def& def) const {
+    def.bodyA = bodyA;
+    def.bodyB = bodyB;
+    def.localAnchorA = localAnchorA;
+    def.localAnchorB = localAnchorB;
+    def.referenceAngle = referenceAngle;
+    def.collideConnected = collideConnected;
+  }
 };
 
 }  // namespace bf
