@@ -1,7 +1,6 @@
 // The end of a run: rest detection, the 3-2-1 countdown, replay, showcase.
 #include "hazards/Map.h"
 #include "platform/core/Log.h"
-#include "platform/core/ObjectPool.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -134,10 +133,6 @@ void GamePlayCTL::ReplayGame() {
     bridge->HideNative();
   }
   menu_->CheckingDayPlaying();
-}
-
-void GamePlayCTL::RecycleQuad() {
-  if (_QuadTemplate) Pool().RecycleAll(_QuadTemplate);
 }
 
 void GamePlayCTL::ChangeSlowTime() {

@@ -53,6 +53,10 @@ void GamePlayCTL::CreateBackgroundQuads(const Vec3& center, const Vec3& zone) {
   }
 }
 
+void GamePlayCTL::RecycleQuad() {
+  if (_QuadTemplate) Pool().RecycleAll(_QuadTemplate);
+}
+
 void GamePlayCTL::ClickPropBt() {
   // Props are placed during set-up only.
   if (_isClick || _IsStartGame || _IsComplete) return;
