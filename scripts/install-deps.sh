@@ -14,8 +14,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  # content generation (sounds)
-  sox espeak-ng
+  # content generation (sounds) and the content scripts
+  sox espeak-ng python3
 )
 
 missing=()
