@@ -78,13 +78,21 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   Resources& resources() { return *resources_; }
 
-  // Engine systems and services, one per type.
+  // Engine systems and services, one per type. A service is what game code
+  // finds through the world it lives in instead of a process-wide instance:
+  // owned by the world (SetService) or a scene component that offers itself
+  // while it lives (ProvideService in Awake, WithdrawService in OnDestroy).
   template <class T>
   T* AddSystem(std::unique_ptr<T> system);
   template <class T>
   T* GetSystem() const;
   template <class T>
   T* SetService(std::unique_ptr<T> service);
+  template <class T>
+  void ProvideService(T* service);
+  // Removes the service of type T only when it is still `service`.
+  template <class T>
+  void WithdrawService(const T* service);
   template <class T>
   T* GetService() const;
 
@@ -171,6 +179,17 @@ T* World::SetService(std::unique_ptr<T> service) {
   T* raw = service.get();
   services_[typeid(T)] = std::shared_ptr<void>(std::move(service));
   return raw;
+}
+
+template <class T>
+void World::ProvideService(T* service) {
+  services_[typeid(T)] = std::shared_ptr<void>(service, [](void*) {});
+}
+
+template <class T>
+void World::WithdrawService(const T* service) {
+  auto it = services_.find(typeid(T));
+  if (it != services_.end() && it->second.get() == service) services_.erase(it);
 }
 
 template <class T>
