@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   # engine libraries
   libsdl2-dev libsdl2-ttf-dev libopenal-dev libsndfile1-dev libstb-dev
-  libbox2d-dev libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libsqlite3-dev
+  libbox2d-dev libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libsqlite3-dev libssl-dev
   libgl1-mesa-dev libgl1-mesa-dri
   fonts-dejavu-core
   # tests and benchmarks
