@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
@@ -61,12 +62,6 @@ class CloneMap {
 
  private:
   std::unordered_map<const Object*, Object*> map_;
-};
-
-// Optional names for an enum field ("Fly" as well as 0).
-template <class E>
-struct EnumNames {
-  static constexpr bool kDefined = false;
 };
 
 template <class T, class Enable = void>
