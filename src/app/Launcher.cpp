@@ -9,6 +9,7 @@
 #include "app/Simulator.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/device/DataFolder.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/settings/SettingsStore.h"
@@ -26,7 +27,9 @@ constexpr float kDemoForce = 0.8f;
 // The world with its engine systems and save, holding the game scene or a demo.
 std::unique_ptr<World> MakeWorld(const LaunchOptions& options) {
   auto world = std::make_unique<World>(WorldOptions{options.seed.value_or(5489u), {}});
-  world->SetService(SettingsStore::OpenFolder(SettingsStore::DefaultFolder(options.dataDir)));
+  const auto dataFolder = SettingsStore::DefaultFolder(options.dataDir);
+  world->SetService(SettingsStore::OpenFolder(dataFolder));
+  world->SetService(std::make_unique<DataFolder>(dataFolder));
   world->AddSystem(std::make_unique<InputSystem>(*world));
   world->AddSystem(std::make_unique<RenderSystem>(*world));
   if (!options.demo.empty()) {

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/device/DataFolder.h"
 #include "platform/settings/SettingsStore.h"
 #include "profile/Func.h"
 #include "ragdoll/StickMan.h"
@@ -219,8 +220,13 @@ int RunSimulator(const SimOptions& options) {
     return 2;
   }
   World world(WorldOptions{options.seed, {}});
-  world.SetService(options.dataDir.empty() ? SettingsStore::InMemory()
-                                           : SettingsStore::OpenFolder(SettingsStore::DefaultFolder(options.dataDir)));
+  if (options.dataDir.empty()) {
+    world.SetService(SettingsStore::InMemory());
+  } else {
+    const auto dataFolder = SettingsStore::DefaultFolder(options.dataDir);
+    world.SetService(SettingsStore::OpenFolder(dataFolder));
+    world.SetService(std::make_unique<DataFolder>(dataFolder));
+  }
   auto scene = OpenScene(world);
   if (!scene) return 1;
   RunDriver driver(world, *scene, options);
