@@ -16,6 +16,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/render/EncodedImageFile.h"
+
 namespace bf {
 
 std::optional<PngImage> ReadPng(const std::filesystem::path& file) {
@@ -35,18 +37,9 @@ bool WritePng(const std::filesystem::path& file, const PngImage& image) {
       image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
     return false;
   }
-  std::vector<unsigned char> out;
-  auto append = [](void* context, void* data, int size) {
-    auto* buffer = static_cast<std::vector<unsigned char>*>(context);
-    auto* bytes = static_cast<unsigned char*>(data);
-    buffer->insert(buffer->end(), bytes, bytes + size);
-  };
-  if (stbi_write_png_to_func(append, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) {
-    return false;
-  }
-  std::ofstream f(file, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-  return static_cast<bool>(f);
+  return WriteEncodedImage(file, [&](stbi_write_func* write, void* context) {
+    return stbi_write_png_to_func(write, context, image.width, image.height, 4, image.rgba.data(), image.width * 4);
+  });
 }
 
 }  // namespace bf
