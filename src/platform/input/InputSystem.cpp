@@ -1,6 +1,5 @@
 #include "platform/input/InputSystem.h"
 
-#include <cmath>
 #include <exception>
 
 #include "platform/core/Log.h"
@@ -57,11 +56,8 @@ void InputSystem::BeginFrame() {
 GameObject* InputSystem::PickAt(const Vec2& screen) const {
   const Camera* camera = Camera::main();
   if (camera == nullptr) return nullptr;
-  // The game's world lies in the z = 0 plane.
-  const Ray ray = camera->ScreenPointToRay(screen);
-  Vec3 point = ray.origin;
-  if (std::abs(ray.direction.z) > 1e-6f) point = ray.GetPoint(-ray.origin.z / ray.direction.z);
-  return picker_ ? picker_(Vec2(point)) : PhysicsPick(world_, Vec2(point));
+  const Vec2 point = camera->ScreenToPlanePoint(screen);
+  return picker_ ? picker_(point) : PhysicsPick(world_, point);
 }
 
 void InputSystem::RouteWorldTaps() {

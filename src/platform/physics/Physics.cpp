@@ -163,6 +163,16 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistanc
   return Cast(origin, direction, maxDistance, layerMask, true);
 }
 
+bool Raycast2D(Vec2 origin, Vec2 direction, RaycastHit& hit, float maxDistance, int layerMask) {
+  const float length = glm::length(direction);
+  if (length <= 0.0f || !(maxDistance >= 0.0f)) return false;
+  if (Collider* inside = OverlapPoint(Vec3(origin, 0.0f), layerMask)) {
+    hit = {Vec3(origin, 0.0f), Vec3(-direction / length, 0.0f), 0.0f, inside};
+    return true;
+  }
+  return Raycast(Vec3(origin, 0.0f), Vec3(direction, 0.0f), hit, maxDistance, layerMask);
+}
+
 Vec3 gravity() { return PhysicsWorld::Of(World::Current()).gravity(); }
 
 void SetGravity(Vec3 gravity) { PhysicsWorld::Of(World::Current()).SetGravity(gravity); }

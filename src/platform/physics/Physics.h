@@ -44,6 +44,11 @@ bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = Infinity, int laye
 // Every hit along the ray, nearest first.
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = Infinity,
                                    int layerMask = AllLayers);
+// The 2D ray cast of touch tests: like Raycast, except that a collider that
+// contains the origin is the first hit, at distance 0 with the normal facing
+// back along the ray (a ray cast from a finger on an object hits that object).
+bool Raycast2D(Vec2 origin, Vec2 direction, RaycastHit& hit, float maxDistance = Infinity,
+               int layerMask = AllLayers);
 
 Vec3 gravity();
 void SetGravity(Vec3 gravity);

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
@@ -115,6 +116,12 @@ Ray Camera::ScreenPointToRay(const Vec2& screen) const {
   const Transform& t = transform();
   const Vec3 direction = orthographic ? t.rotation() * Vec3(0, 0, 1) : glm::normalize(origin - t.position());
   return {origin, direction};
+}
+
+Vec2 Camera::ScreenToPlanePoint(const Vec2& screen) const {
+  const Ray ray = ScreenPointToRay(screen);
+  if (std::abs(ray.direction.z) <= 1e-6f) return Vec2(ray.origin);
+  return Vec2(ray.GetPoint(-ray.origin.z / ray.direction.z));
 }
 
 }  // namespace bf

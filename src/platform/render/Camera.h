@@ -56,6 +56,9 @@ class Camera : public Component {
   Vec3 ScreenToWorldPoint(const Vec3& screen) const;
   // A ray from the near plane through the screen point.
   Ray ScreenPointToRay(const Vec2& screen) const;
+  // Where that ray meets the z = 0 plane, in which the game's world lies (the
+  // ray's origin when it runs parallel to the plane).
+  Vec2 ScreenToPlanePoint(const Vec2& screen) const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -97,15 +97,27 @@ std::vector<GameObject*> UISystem::RaycastAll(Vec2 screenPoint) {
   std::vector<GameObject*> hits;
   const auto canvases = Canvases();
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    const Canvas& canvas = **it;
-    const Vec2 p = canvas.ScreenToCanvas(screenPoint);
-    std::vector<GameObject*> inCanvas;
-    VisitInDrawOrder(canvas, [&](GameObject& object, const ClipArea& clip) {
-      if (!clip.Contains(p) || !CatchesTaps(object)) return;
-      if (RectOf(object).Contains(CanvasToLocal(canvas, object.transform(), p))) inCanvas.push_back(&object);
-    });
-    hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
+    const auto inCanvas = HitsIn(**it, screenPoint);
+    hits.insert(hits.end(), inCanvas.begin(), inCanvas.end());
   }
+  return hits;
+}
+
+std::vector<GameObject*> UISystem::Raycast(const Canvas& canvas, Vec2 screenPoint) {
+  if (!canvas.isActiveAndEnabled()) return {};
+  Layout();
+  return HitsIn(canvas, screenPoint);
+}
+
+std::vector<GameObject*> UISystem::HitsIn(const Canvas& canvas, Vec2 screenPoint) const {
+  const Vec2 p = canvas.ScreenToCanvas(screenPoint);
+  std::vector<GameObject*> hits;
+  VisitInDrawOrder(canvas, [&](GameObject& object, const ClipArea& clip) {
+    if (!clip.Contains(p) || !CatchesTaps(object)) return;
+    if (RectOf(object).Contains(CanvasToLocal(canvas, object.transform(), p))) hits.push_back(&object);
+  });
+  // Drawn last is on top.
+  std::reverse(hits.begin(), hits.end());
   return hits;
 }
 

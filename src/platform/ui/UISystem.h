@@ -39,6 +39,8 @@ class UISystem : public WorldSystem {
   // The objects under a window point that catch taps (graphics that are
   // raycast targets, buttons, scroll views), topmost first.
   std::vector<GameObject*> RaycastAll(Vec2 screenPoint);
+  // The same within one canvas only (none while it is inactive).
+  std::vector<GameObject*> Raycast(const Canvas& canvas, Vec2 screenPoint);
   bool PointerOverControl(Vec2 screenPoint) { return !RaycastAll(screenPoint).empty(); }
 
   void PointerDown(Vec2 screenPoint) { router_.Down(*this, screenPoint); }
@@ -56,6 +58,8 @@ class UISystem : public WorldSystem {
   explicit UISystem(World& world) : world_(world) {}
   // Makes the world's input ask the UI before sending a tap to world objects.
   void HookInput();
+  // Tap-catching objects of one laid-out canvas under the point, topmost first.
+  std::vector<GameObject*> HitsIn(const Canvas& canvas, Vec2 screenPoint) const;
   World& world_;
   Vec2 lastPointer_{0.0f};
   bool inputHooked_ = false;

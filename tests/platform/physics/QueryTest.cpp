@@ -66,6 +66,25 @@ TEST_F(QueryTest, RaycastReturnsTheFirstHitOnTheMaskedLayers) {
   EXPECT_EQ(Physics::RaycastAll(Vec3(-1.0f, 0.2f, 0.0f), Vec3(1.0f, 0.0f, 0.0f)).size(), 3u);
 }
 
+TEST_F(QueryTest, Raycast2DHitsTheColliderItStartsIn) {
+  const Vec3 insideWall1(4.2f, 0.3f, 0.0f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(insideWall1, Vec3(1.0f, 0.0f, 0.0f), hit));
+  EXPECT_EQ(hit.collider, walls[2]) << "the plain ray cast passes out of the wall it starts in";
+
+  ASSERT_TRUE(Physics::Raycast2D(Vec2(insideWall1), Vec2(2.0f, 0.0f), hit));
+  EXPECT_EQ(hit.collider, walls[1]);
+  EXPECT_EQ(hit.distance, 0.0f);
+  EXPECT_NEAR(hit.normal.x, -1.0f, 1e-6f);
+  EXPECT_FALSE(Physics::Raycast2D(Vec2(insideWall1), Vec2(1.0f, 0.0f), hit, 100.0f, Layer::MaskOf(Layer::Default)))
+      << "the wall it starts in is on another layer; nothing lies beyond on this one";
+
+  ASSERT_TRUE(Physics::Raycast2D(Vec2(-1.0f, 0.2f), Vec2(1.0f, 0.0f), hit));
+  EXPECT_EQ(hit.collider, walls[0]);
+  EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
+  EXPECT_FALSE(Physics::Raycast2D(Vec2(insideWall1), Vec2(0.0f), hit));
+}
+
 TEST_F(QueryTest, OverlapPointFindsTheColliderUnderIt) {
   EXPECT_EQ(Physics::OverlapPoint(Vec3(4.2f, 0.3f, 0.0f)), walls[1]);
   EXPECT_EQ(Physics::OverlapPoint(Vec3(4.2f, 0.3f, 0.0f), Layer::MaskOf(Layer::Default)), nullptr);
