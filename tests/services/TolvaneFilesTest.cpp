@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/core/World.h"
 #include "platform/device/DataFolder.h"
 #include "services/CipherSettings.h"
+#include "support/FileBytes.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -17,11 +17,6 @@ namespace bf::Pravak::Tolvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class TolvaneFiles : public ::testing::Test {
  protected:
@@ -37,7 +32,7 @@ class TolvaneFiles : public ::testing::Test {
 
 TEST_F(TolvaneFiles, WrittenTextReadsBackAndIsStoredEnciphered) {
   ASSERT_TRUE(WriteString(world_, "deals", "Привет, ragdoll"));
-  const std::string content = ReadFile(data_ / "deals.txt");
+  const std::string content = test::FileBytes(data_ / "deals.txt");
   EXPECT_EQ(content.find("ragdoll"), std::string::npos);
   EXPECT_EQ(content.find('\n'), std::string::npos) << "one line without a line break";
   const auto settings = CipherSettings::Of(world_);
@@ -106,11 +101,11 @@ TEST_F(TolvaneFiles, RenameMovesWithinTheFolderAndNeverOverwrites) {
   std::ofstream(data_ / "taken.txt") << "taken";
   EXPECT_TRUE(RenameFile(data_ / "old.txt", "new.txt"));
   EXPECT_FALSE(fs::exists(data_ / "old.txt"));
-  EXPECT_EQ(ReadFile(data_ / "new.txt"), "old");
+  EXPECT_EQ(test::FileBytes(data_ / "new.txt"), "old");
 
   test::LogCapture log;
   EXPECT_FALSE(RenameFile(data_ / "new.txt", "taken.txt"));
-  EXPECT_EQ(ReadFile(data_ / "taken.txt"), "taken");
+  EXPECT_EQ(test::FileBytes(data_ / "taken.txt"), "taken");
   EXPECT_FALSE(RenameFile(data_ / "new.txt", "../out.txt"));
   EXPECT_FALSE(RenameFile(data_ / "absent.txt", "other.txt"));
   EXPECT_EQ(log.Lines().size(), 3u);

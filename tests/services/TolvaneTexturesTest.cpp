@@ -3,13 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/core/World.h"
 #include "platform/device/DataFolder.h"
 #include "platform/render/Texture.h"
+#include "support/FileBytes.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -17,11 +16,6 @@ namespace bf::Pravak::Tolvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 Texture Picture(std::uint8_t shade) {
   Texture texture;
@@ -47,13 +41,13 @@ TEST_F(TolvaneTextures, APictureIsStoredOnceAsJpeg) {
   EXPECT_TRUE(SaveTextureFile(world_, "icon_3.jpg", Picture(200)));
   EXPECT_THAT(log.Lines(), ::testing::ElementsAre("chưa có thư mục Bonefall", "Ảnh icon_3.jpg chưa có!!"));
   EXPECT_TRUE(isExistsTextureFile(world_, "icon_3.jpg"));
-  const std::string stored = ReadFile(expected);
+  const std::string stored = test::FileBytes(expected);
   ASSERT_GE(stored.size(), 3u);
   EXPECT_EQ(stored.substr(0, 3), "\xFF\xD8\xFF") << "a JPEG file";
 
   EXPECT_FALSE(SaveTextureFile(world_, "icon_3.jpg", Picture(10)));
   EXPECT_EQ(log.Count("Ảnh icon_3.jpg đã có rồi!!"), 1);
-  EXPECT_EQ(ReadFile(expected), stored) << "the first picture stays";
+  EXPECT_EQ(test::FileBytes(expected), stored) << "the first picture stays";
   EXPECT_EQ(log.Count("chưa có thư mục"), 1) << "the folder is there now";
 }
 
