@@ -14,9 +14,9 @@ namespace bf::Pravak::Tolvane {
 // (eventSystem); true at the first hit named nameObj, which is logged.
 bool isMouseDownOnObjInCanvas(UISystem& eventSystem, const Canvas& raycaster, std::string_view nameObj);
 // Casts a 2D ray straight down (negative y) from the world point under the
-// touch, seen through the main camera: true, logged, when the first collider
-// hit (one that contains the point comes first) belongs to an object named
-// name. False without a main camera.
+// touch, seen through the current world's main camera: true, logged, when
+// the first collider hit (one that contains the point comes first) belongs
+// to an object named name. False without a main camera.
 bool isMouseDownOnObj(std::string_view name);
 
 }  // namespace bf::Pravak::Tolvane
