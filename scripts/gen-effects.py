@@ -3,6 +3,8 @@
 
 Edit this script, not the JSON it writes, then run it from the repository
 root:  python3 scripts/gen-effects.py
+ASSETS_OUT=DIR writes under DIR instead of assets/ (scripts/check-generated.sh
+compares a fresh run with the committed files that way).
 
 The template's root is the particle registry (the game scene nests the
 template as its "Particles" node, as it stands). Each child below
@@ -28,7 +30,7 @@ Colours are flat and kept clear of the sky blue behind the world.
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+ROOT = os.environ.get("ASSETS_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 # Drawn above the world: ground and props sit at 0 to 5, stick men up to 20.
 ORDER_DUST = 24

@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """Writes assets/Scenes/Game.json: the game scene with its controllers, cameras
 and the run screen (1280x720 design size). Rerun after editing; the output is
-stable so diffs stay readable."""
+stable so diffs stay readable.
+
+ASSETS_OUT=DIR writes under DIR instead of assets/ (scripts/check-generated.sh
+compares a fresh run with the committed files that way).
+"""
 import json
+import os
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-OUT = ROOT / "assets" / "Scenes" / "Game.json"
+OUT = pathlib.Path(os.environ.get("ASSETS_OUT") or ROOT / "assets") / "Scenes" / "Game.json"
 
 UI_LAYER = 5
 # Every render layer but the UI and the two background layers.
@@ -306,7 +311,7 @@ def background_quad():
 
 def write(path, document):
     path.write_text(json.dumps(document, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
-    print(f"wrote {path.relative_to(ROOT)}")
+    print(f"wrote {path}")
 
 
 def main():

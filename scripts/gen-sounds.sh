@@ -7,12 +7,13 @@
 #   scripts/gen-sounds.sh           regenerate everything, then check it
 #   scripts/gen-sounds.sh --check   only check the committed files
 #
-# SOUNDS_OUT=DIR writes somewhere else (to compare two runs, say).
+# ASSETS_OUT=DIR writes DIR/Sounds instead (scripts/check-generated.sh compares
+# a fresh run with the committed files that way).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 HERE=$ROOT/scripts/sounds
-OUT=${SOUNDS_OUT:-$ROOT/assets/Sounds}
+OUT=${ASSETS_OUT:-$ROOT/assets}/Sounds
 MANIFEST=$HERE/manifest.tsv
 CATEGORIES=(Body Vehicle Hazards UI Music)
 

@@ -3,7 +3,9 @@
 share (assets/Hazards) and the ten maps (assets/Level).
 
 Edit this script, not the JSON it writes, then run it from the repository
-root:  python3 scripts/gen_hazards.py
+root:  python3 scripts/gen-hazards.py
+ASSETS_OUT=DIR writes under DIR instead of assets/ (scripts/check-generated.sh
+compares a fresh run with the committed files that way).
 
 World units: the stick man stands about 1.8 tall and weighs about 60 (his
 trunk parts 8 to 10 each), which sets the scale of every push below. His
@@ -17,7 +19,7 @@ import json
 import math
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+ROOT = os.environ.get("ASSETS_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 GROUND, HAZARD, TRIGGER = 8, 11, 12
 # Force modes by number: 0 continuous force, 1 continuous acceleration, 2 impulse, 3 velocity change.
