@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/ContentJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -39,12 +40,13 @@ nlohmann::json LoadCatalogueArray(std::string_view path) {
     log::Error("catalogue: '{}' is missing", path);
     return nullptr;
   }
-  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-  if (!doc.is_array()) {
+  std::optional<nlohmann::json> doc = ParseContentJson(*text, path);
+  if (!doc) return nullptr;
+  if (!doc->is_array()) {
     log::Error("catalogue: '{}' is not a JSON array", path);
     return nullptr;
   }
-  return doc;
+  return std::move(*doc);
 }
 
 int ReadInt(const nlohmann::json& entry, const char* key) {

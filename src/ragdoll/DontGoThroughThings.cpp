@@ -46,7 +46,7 @@ void DontGoThroughThings::FixedUpdate() {
   if (sqrLength > sqrMinimumExtent) {
     const float length = std::sqrt(sqrLength);
     RaycastHit hit;
-    if (Physics::Raycast(previousPosition, movement, hit, length, layerMask)) {
+    if (Physics::Raycast(previousPosition, movement, hit, length, static_cast<int>(layerMask))) {
       const Vec3 stop = hit.point - (movement / length) * partialExtent;
       body->SetPosition(body->position() + (stop - centre));
     }

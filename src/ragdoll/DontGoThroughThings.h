@@ -2,6 +2,8 @@
 // Anti-tunnelling guard of a fast body part: when a step moved the body
 // further than its smallest extent, a ray along that move finds what it
 // passed through and puts the body back just in front of it.
+#include <cstdint>
+
 #include "platform/core/Component.h"
 
 namespace bf {
@@ -10,7 +12,7 @@ class Rigidbody;
 
 class DontGoThroughThings : public Component {
  public:
-  int layerMask = -1;  // scene data: what the part must not pass through
+  std::uint32_t layerMask = 0xFFFFFFFFu;  // scene data: the layers the part must not pass through
   float skinWidth = 0.1f;
   float minimumExtent = 0.0f;
   float partialExtent = 0.0f;

@@ -23,7 +23,7 @@ float AudioClip::length() const {
 }
 
 void FieldCodec<AudioClip>::Read(const nlohmann::json& j, AudioClip& v, LoadContext& ctx) {
-  const std::string path = j.is_null() ? std::string() : j.get<std::string>();
+  const std::string path = j.is_null() ? std::string() : ContentValue<std::string>(j);
   v = path.empty() ? AudioClip() : AudioClip::Load(ctx.resources(), path);
 }
 

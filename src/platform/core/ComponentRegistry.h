@@ -86,7 +86,7 @@ class ComponentRegistrar {
   ComponentRegistrar& Method(std::string name, void (C::*method)(Arg)) {
     using Value = std::decay_t<Arg>;
     type_.ownMethods.push_back({std::move(name), [method](Component& c, const nlohmann::json& arg) {
-                                  (static_cast<C&>(c).*method)(arg.is_null() ? Value{} : arg.get<Value>());
+                                  (static_cast<C&>(c).*method)(arg.is_null() ? Value{} : ContentValue<Value>(arg));
                                 }});
     return *this;
   }

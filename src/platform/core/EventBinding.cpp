@@ -31,12 +31,18 @@ void InvokeAll(const std::vector<EventBinding>& bindings) {
 
 void FieldCodec<EventBinding>::Read(const nlohmann::json& j, EventBinding& v, LoadContext& ctx) {
   v = EventBinding();
-  GameObject* object = ctx.Resolve(j.value("target", std::string()));
-  std::string typeName = j.value("type", std::string());
-  v.method = j.value("method", std::string());
+  std::string targetPath;
+  std::string typeName;
+  ReadContentMember(j, "target", targetPath);
+  ReadContentMember(j, "type", typeName);
+  ReadContentMember(j, "method", v.method);
   if (j.contains("arg")) v.argument = j["arg"];
+  GameObject* object = ctx.Resolve(targetPath);
   if (object == nullptr) return;
   const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
+  if (type != nullptr && type->FindMethod(v.method) == nullptr) {
+    log::Error("template {}: {} has no method '{}' to bind", ctx.source(), typeName, v.method);
+  }
   for (const auto& c : object->components()) {
     if (type != nullptr && c->Type() == type) {
       v.target = Ref<Component>(c.get());

@@ -17,8 +17,20 @@ GameObject* LoadContext::Resolve(std::string_view path) {
 }
 
 namespace {
+// Item i of a vector's array, or `fallback` past its end.
 float Element(const nlohmann::json& j, std::size_t i, float fallback) {
-  return i < j.size() ? j[i].get<float>() : fallback;
+  if (!j.is_array()) throw ContentError(std::string("wants an array of numbers, got ") + j.type_name());
+  if (i >= j.size()) return fallback;
+  try {
+    return ContentValue<float>(j[i]);
+  } catch (const ContentError& e) {
+    throw ContentError("item " + std::to_string(i) + ": " + e.what());
+  }
+}
+
+bool IsHexColour(const std::string& hex) {
+  if (hex.size() != 6 && hex.size() != 8) return false;
+  return hex.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
 }  // namespace
 
@@ -38,7 +50,7 @@ void FieldCodec<Color>::Read(const nlohmann::json& j, Color& v, LoadContext&) {
   if (j.is_string()) {
     std::string hex = j.get<std::string>();
     if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);
-    if (hex.size() != 6 && hex.size() != 8) throw nlohmann::json::other_error::create(501, "bad colour " + hex, &j);
+    if (!IsHexColour(hex)) throw ContentError("bad colour " + j.get<std::string>());
     auto byte = [&](std::size_t at) { return static_cast<int>(std::strtol(hex.substr(at, 2).c_str(), nullptr, 16)); };
     v = Color::FromBytes(byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 255);
     return;
@@ -51,16 +63,18 @@ void FieldCodec<Color>::Read(const nlohmann::json& j, Color& v, LoadContext&) {
 
 GameObject* detail::ResolveRefPath(const nlohmann::json& j, LoadContext& ctx) {
   if (j.is_null()) return nullptr;
-  return ctx.Resolve(j.get<std::string>());
+  return ctx.Resolve(ContentValue<std::string>(j));
 }
 
 void FieldCodec<TemplateRef>::Read(const nlohmann::json& j, TemplateRef& v, LoadContext& ctx) {
   if (j.is_null()) {
     v = TemplateRef();
   } else if (j.is_object()) {
-    v = TemplateRef(ctx.Resolve(j.at("node").get<std::string>()));
+    auto node = j.find("node");
+    if (node == j.end()) throw ContentError("wants {\"node\": path} or a template path");
+    v = TemplateRef(ctx.Resolve(ContentValue<std::string>(*node)));
   } else {
-    v = TemplateRef(ctx.resources().LoadTemplate(j.get<std::string>()));
+    v = TemplateRef(ctx.resources().LoadTemplate(ContentValue<std::string>(j)));
   }
 }
 

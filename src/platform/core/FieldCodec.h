@@ -9,14 +9,18 @@
 // template's root ("" is the root, "spine1/head" a descendant); a component
 // reference names the object that carries it; templates as a resource path
 // ("Props/Saw") or {"node": "<path>"} for an object of the same template.
+// Every read checks its value (ContentJson.h) and throws ContentError on a
+// bad one, leaving the field as it was.
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/ContentJson.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -73,28 +77,23 @@ struct PlainCopy {
   static void Copy(const T& src, T& dst, const CloneMap&) { dst = src; }
 };
 
-template <>
-struct FieldCodec<bool> : PlainCopy<bool> {
-  static void Read(const nlohmann::json& j, bool& v, LoadContext&) {
-    v = j.is_number() ? j.get<double>() != 0.0 : j.get<bool>();
-  }
+// bool, int, std::uint32_t (masks), float, double and std::string.
+template <class T>
+struct ScalarCodec : PlainCopy<T> {
+  static void Read(const nlohmann::json& j, T& v, LoadContext&) { v = ContentValue<T>(j); }
 };
 template <>
-struct FieldCodec<int> : PlainCopy<int> {
-  static void Read(const nlohmann::json& j, int& v, LoadContext&) { v = static_cast<int>(j.get<double>()); }
-};
+struct FieldCodec<bool> : ScalarCodec<bool> {};
 template <>
-struct FieldCodec<float> : PlainCopy<float> {
-  static void Read(const nlohmann::json& j, float& v, LoadContext&) { v = j.get<float>(); }
-};
+struct FieldCodec<int> : ScalarCodec<int> {};
 template <>
-struct FieldCodec<double> : PlainCopy<double> {
-  static void Read(const nlohmann::json& j, double& v, LoadContext&) { v = j.get<double>(); }
-};
+struct FieldCodec<std::uint32_t> : ScalarCodec<std::uint32_t> {};
 template <>
-struct FieldCodec<std::string> : PlainCopy<std::string> {
-  static void Read(const nlohmann::json& j, std::string& v, LoadContext&) { v = j.get<std::string>(); }
-};
+struct FieldCodec<float> : ScalarCodec<float> {};
+template <>
+struct FieldCodec<double> : ScalarCodec<double> {};
+template <>
+struct FieldCodec<std::string> : ScalarCodec<std::string> {};
 template <>
 struct FieldCodec<Vec2> : PlainCopy<Vec2> {
   static void Read(const nlohmann::json& j, Vec2& v, LoadContext&);
@@ -116,30 +115,46 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
   static void Read(const nlohmann::json& j, E& v, LoadContext&) {
     if constexpr (EnumNames<E>::kDefined) {
+      const auto& names = EnumNames<E>::Names();
       if (j.is_string()) {
-        const auto& names = EnumNames<E>::Names();
         for (std::size_t i = 0; i < names.size(); ++i) {
-          if (j.get<std::string>() == names[i]) {
+          if (j.get_ref<const std::string&>() == names[i]) {
             v = static_cast<E>(EnumNames<E>::Value(i));
             return;
           }
         }
-        throw nlohmann::json::other_error::create(501, "unknown name " + j.get<std::string>(), &j);
+        throw ContentError("unknown name " + j.get<std::string>());
       }
+      const int value = ContentValue<int>(j);
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        if (EnumNames<E>::Value(i) == value) {
+          v = static_cast<E>(value);
+          return;
+        }
+      }
+      throw ContentError(std::to_string(value) + " is not one of the values this field takes");
+    } else {
+      v = static_cast<E>(ContentValue<int>(j));
     }
-    v = static_cast<E>(j.get<int>());
   }
 };
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const nlohmann::json& j, std::vector<T>& v, LoadContext& ctx) {
-    v.clear();
-    for (const auto& item : j) {
+    if (!j.is_array()) throw ContentError(std::string("wants an array, got ") + j.type_name());
+    std::vector<T> read;
+    read.reserve(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
       T value{};
-      FieldCodec<T>::Read(item, value, ctx);
-      v.push_back(std::move(value));
+      try {
+        FieldCodec<T>::Read(j[i], value, ctx);
+      } catch (const ContentError& e) {
+        throw ContentError("item " + std::to_string(i) + ": " + e.what());
+      }
+      read.push_back(std::move(value));
     }
+    v = std::move(read);
   }
   static void Copy(const std::vector<T>& src, std::vector<T>& dst, const CloneMap& map) {
     dst.clear();

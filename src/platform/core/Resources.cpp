@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/ContentJson.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TemplateReader.h"
@@ -77,14 +78,11 @@ std::shared_ptr<Template> Resources::LoadTemplate(std::string_view path) {
 }
 
 std::shared_ptr<Template> Resources::ParseTemplate(const std::string& json, const std::string& name) {
-  nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-  if (doc.is_discarded()) {
-    log::Error("template '{}' is not valid JSON", name);
-    return nullptr;
-  }
+  const std::optional<nlohmann::json> doc = ParseContentJson(json, "template " + name);
+  if (!doc) return nullptr;
   auto made = std::make_shared<Template>();
   made->path = name;
-  made->root = ReadTemplateTree(doc, *this, name);
+  made->root = ReadTemplateTree(*doc, *this, name);
   return made;
 }
 

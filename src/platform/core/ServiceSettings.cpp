@@ -1,5 +1,6 @@
 #include "platform/core/ServiceSettings.h"
 
+#include "platform/core/ContentJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
@@ -18,7 +19,8 @@ const ServiceSettings& ServiceSettings::Of(World& world) {
 ServiceSettings ServiceSettings::Load(const Resources& resources) {
   const auto text = resources.LoadText(kResourcePath);
   if (!text) return ServiceSettings(nlohmann::json::object());
-  nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+  std::optional<nlohmann::json> parsed = ParseContentJson(*text, kResourcePath);
+  nlohmann::json document = parsed ? std::move(*parsed) : nlohmann::json();
   if (!document.is_object()) {
     log::Error("service settings: {} is not a JSON object; every service runs on its defaults", kResourcePath);
     return ServiceSettings(nlohmann::json::object());

@@ -1,10 +1,14 @@
 #include "platform/core/TemplateReader.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Cloner.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/ContentJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -20,6 +24,10 @@ struct FieldAssignment {
   const json* values;
 };
 
+// The keys a node may have; any other is a typo or a leftover, and is reported.
+constexpr std::array<std::string_view, 10> kNodeKeys{"name",     "active",     "layer", "position", "rotation",
+                                                     "scale",    "components", "children", "template", "set"};
+
 class Reader {
  public:
   Reader(Resources& resources, std::string source) : resources_(resources), source_(std::move(source)) {}
@@ -29,11 +37,18 @@ class Reader {
     if (node.contains("template")) {
       object = CopyNested(node);
     } else {
-      object = std::make_unique<GameObject>(node.value("name", std::string("GameObject")));
+      std::string name = "GameObject";
+      ReadKey(node, "name", name, "a node");
+      object = std::make_unique<GameObject>(name);
       AddComponents(*object, node);
     }
+    WarnUnknownKeys(*object, node);
     ApplyPose(*object, node);
-    if (auto it = node.find("children"); it != node.end() && it->is_array()) {
+    if (auto it = node.find("children"); it != node.end()) {
+      if (!it->is_array()) {
+        log::Error("template {}: children of '{}' are not an array; left out", source_, object->name());
+        return object;
+      }
       for (const auto& child : *it) {
         if (!child.is_object()) {
           log::Error("template {}: a child of '{}' is not an object", source_, object->name());
@@ -62,7 +77,7 @@ class Reader {
         try {
           field->read(*a.component, it.value(), ctx);
         } catch (const std::exception& e) {
-          log::Error("template {}: field {} of {} on '{}': {}", source_, it.key(), a.type->name,
+          log::Error("template {}: field {} of {} on '{}': {}; it keeps its default", source_, it.key(), a.type->name,
                      a.component->name(), e.what());
         }
       }
@@ -70,31 +85,68 @@ class Reader {
   }
 
  private:
+  // Reads node[key] into `v` when present; a bad value is logged (`what`
+  // names the node) and leaves `v` as it was. True when `v` was set.
+  template <class T>
+  bool ReadKey(const json& node, const char* key, T& v, const std::string& what) {
+    try {
+      auto it = node.find(key);
+      if (it == node.end()) return false;
+      v = ContentValue<T>(*it);
+      return true;
+    } catch (const ContentError& e) {
+      log::Error("template {}: {} of {}: {}; it keeps its default", source_, key, what, e.what());
+      return false;
+    }
+  }
+
+  static std::string Named(const GameObject& object) { return "'" + object.name() + "'"; }
+
+  void WarnUnknownKeys(const GameObject& object, const json& node) {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+      if (std::find(kNodeKeys.begin(), kNodeKeys.end(), it.key()) == kNodeKeys.end()) {
+        log::Warn("template {}: '{}' has an unknown key '{}'", source_, object.name(), it.key());
+      }
+    }
+  }
+
   void AddComponents(GameObject& object, const json& node) {
     auto it = node.find("components");
     if (it == node.end()) return;
+    if (!it->is_array()) {
+      log::Error("template {}: components of '{}' are not an array; left out", source_, object.name());
+      return;
+    }
     for (const auto& c : *it) {
-      std::string typeName = c.is_object() ? c.value("type", std::string()) : std::string();
+      std::string typeName;
+      if (c.is_object()) ReadKey(c, "type", typeName, "a component of " + Named(object));
       const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
       if (type == nullptr) {
         log::Error("template {}: unknown component type '{}' on '{}'", source_, typeName, object.name());
         continue;
       }
       std::unique_ptr<Component> made = type->create();
-      if (c.contains("enabled") && c["enabled"].is_boolean()) made->SetEnabled(c["enabled"].get<bool>());
+      if (bool enabled = true; ReadKey(c, "enabled", enabled, type->name + " on " + Named(object))) {
+        made->SetEnabled(enabled);
+      }
       Component* raw = object.AddComponent(std::move(made));
       assignments_.push_back({raw, type, &c});
     }
   }
 
   std::unique_ptr<GameObject> CopyNested(const json& node) {
-    std::string path = node["template"].is_string() ? node["template"].get<std::string>() : std::string();
+    std::string path;
+    ReadKey(node, "template", path, "a nested copy");
     std::shared_ptr<Template> nested = resources_.LoadTemplate(path);
     std::unique_ptr<GameObject> object =
         nested && nested->root ? CloneTree(*nested->root) : std::make_unique<GameObject>(path);
-    if (node.contains("name")) object->SetName(node["name"].get<std::string>());
+    if (std::string name; ReadKey(node, "name", name, "a copy of " + Named(*object))) object->SetName(name);
     AddComponents(*object, node);
-    if (auto it = node.find("set"); it != node.end() && it->is_object()) {
+    if (auto it = node.find("set"); it != node.end()) {
+      if (!it->is_object()) {
+        log::Error("template {}: set of '{}' is not an object; nothing set", source_, object->name());
+        return object;
+      }
       for (auto s = it->begin(); s != it->end(); ++s) Override(*object, s.key(), s.value());
     }
     return object;
@@ -120,41 +172,52 @@ class Reader {
     log::Error("template {}: '{}' has no {} to set", source_, object.name(), typeName);
   }
 
-  void ApplyPose(GameObject& object, const json& node) {
+  // What a lone number means for a vector key.
+  enum class Number { kNotAllowed, kEveryAxis, kZ };
+
+  // Reads a vector key: an array gives the axes in order (missing ones keep
+  // `v`'s), a lone number as `number` says.
+  bool ReadVector(const json& node, const char* key, Number number, Vec3& v, const GameObject& object) {
+    auto it = node.find(key);
+    if (it == node.end()) return false;
     try {
-      if (node.contains("active")) object.SetActive(node["active"].get<bool>());
-      if (node.contains("layer")) object.SetLayer(node["layer"].get<int>());
-      Transform& t = object.transform();
-      LoadContext ctx(object, resources_, source_);
-      if (node.contains("position")) {
-        Vec3 p(0.0f);
-        FieldCodec<Vec3>::Read(node["position"], p, ctx);
-        t.SetLocalPosition(p);
-      }
-      if (node.contains("rotation")) {
-        const json& r = node["rotation"];
-        Vec3 e(0.0f);
-        if (r.is_number()) {
-          e.z = r.get<float>();
-        } else {
-          FieldCodec<Vec3>::Read(r, e, ctx);
+      Vec3 read = v;
+      if (it->is_number() && number == Number::kEveryAxis) {
+        read = Vec3(ContentValue<float>(*it));
+      } else if (it->is_number() && number == Number::kZ) {
+        read.z = ContentValue<float>(*it);
+      } else {
+        if (!it->is_array()) throw ContentError(std::string("wants an array of numbers, got ") + it->type_name());
+        for (std::size_t i = 0; i < it->size() && i < 3; ++i) {
+          try {
+            read[static_cast<int>(i)] = ContentValue<float>((*it)[i]);
+          } catch (const ContentError& e) {
+            throw ContentError("item " + std::to_string(i) + ": " + e.what());
+          }
         }
-        t.SetLocalEulerAngles(e);
       }
-      if (node.contains("scale")) {
-        const json& s = node["scale"];
-        Vec3 v(1.0f);
-        if (s.is_number()) {
-          v = Vec3(s.get<float>());
-        } else {
-          v = Vec3(s.size() > 0 ? s[0].get<float>() : 1.0f, s.size() > 1 ? s[1].get<float>() : 1.0f,
-                   s.size() > 2 ? s[2].get<float>() : 1.0f);
-        }
-        t.SetLocalScale(v);
-      }
-    } catch (const std::exception& e) {
-      log::Error("template {}: bad pose on '{}': {}", source_, object.name(), e.what());
+      v = read;
+      return true;
+    } catch (const ContentError& e) {
+      log::Error("template {}: {} of '{}': {}; it keeps its default", source_, key, object.name(), e.what());
+      return false;
     }
+  }
+
+  void ApplyPose(GameObject& object, const json& node) {
+    if (bool active = true; ReadKey(node, "active", active, Named(object))) object.SetActive(active);
+    if (int layer = 0; ReadKey(node, "layer", layer, Named(object))) {
+      if (layer < 0 || layer > 31) {
+        log::Error("template {}: layer of '{}': {} is outside 0..31; it keeps its default", source_, object.name(),
+                   layer);
+      } else {
+        object.SetLayer(layer);
+      }
+    }
+    Transform& t = object.transform();
+    if (Vec3 p(0.0f); ReadVector(node, "position", Number::kNotAllowed, p, object)) t.SetLocalPosition(p);
+    if (Vec3 e(0.0f); ReadVector(node, "rotation", Number::kZ, e, object)) t.SetLocalEulerAngles(e);
+    if (Vec3 s(1.0f); ReadVector(node, "scale", Number::kEveryAxis, s, object)) t.SetLocalScale(s);
   }
 
   Resources& resources_;

@@ -21,7 +21,8 @@ namespace bf {
 class GameObject;
 class Resources;
 
-// Never fails: bad parts are logged and left out.
+// Never fails: bad parts are logged and left out. `json` comes from
+// ParseContentJson, which bounds how deep this recurses.
 std::unique_ptr<GameObject> ReadTemplateTree(const nlohmann::json& json, Resources& resources,
                                              const std::string& source);
 

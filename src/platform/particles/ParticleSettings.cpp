@@ -23,24 +23,28 @@ const std::vector<std::string>& EnumNames<SimulationSpace>::Names() {
 
 void FieldCodec<FloatRange>::Read(const nlohmann::json& j, FloatRange& v, LoadContext&) {
   if (j.is_array()) {
-    v = FloatRange(j.at(0).get<float>(), j.at(1).get<float>());
+    if (j.size() != 2) throw ContentError("wants a number or [min, max]");
+    v = FloatRange(ContentValue<float>(j[0]), ContentValue<float>(j[1]));
   } else {
-    v = FloatRange(j.get<float>());
+    v = FloatRange(ContentValue<float>(j));
   }
 }
 
 void FieldCodec<ColorOverLifetime>::Read(const nlohmann::json& j, ColorOverLifetime& v, LoadContext& ctx) {
-  v = ColorOverLifetime{};
-  v.enabled = j.value("enabled", true);
-  if (auto from = j.find("from"); from != j.end()) FieldCodec<Color>::Read(*from, v.from, ctx);
-  if (auto to = j.find("to"); to != j.end()) FieldCodec<Color>::Read(*to, v.to, ctx);
+  ColorOverLifetime read;
+  read.enabled = true;  // given in data, it is on unless it says otherwise
+  ReadContentMember(j, "enabled", read.enabled);
+  if (auto from = j.find("from"); from != j.end()) FieldCodec<Color>::Read(*from, read.from, ctx);
+  if (auto to = j.find("to"); to != j.end()) FieldCodec<Color>::Read(*to, read.to, ctx);
+  v = read;
 }
 
 void FieldCodec<ParticleShape>::Read(const nlohmann::json& j, ParticleShape& v, LoadContext& ctx) {
-  v = ParticleShape{};
-  if (auto type = j.find("type"); type != j.end()) FieldCodec<EmitShape>::Read(*type, v.type, ctx);
-  v.angle = j.value("angle", v.angle);
-  v.radius = j.value("radius", v.radius);
+  ParticleShape read;
+  ReadContentMember(j, "angle", read.angle);
+  ReadContentMember(j, "radius", read.radius);
+  if (auto type = j.find("type"); type != j.end()) FieldCodec<EmitShape>::Read(*type, read.type, ctx);
+  v = read;
 }
 
 }  // namespace bf

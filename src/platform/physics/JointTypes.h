@@ -31,26 +31,26 @@ struct JointLimits {
 template <>
 struct FieldCodec<JointSpring> : PlainCopy<JointSpring> {
   static void Read(const nlohmann::json& j, JointSpring& v, LoadContext&) {
-    v.spring = j.value("spring", v.spring);
-    v.damper = j.value("damper", v.damper);
-    v.targetPosition = j.value("targetPosition", v.targetPosition);
+    ReadContentMember(j, "spring", v.spring);
+    ReadContentMember(j, "damper", v.damper);
+    ReadContentMember(j, "targetPosition", v.targetPosition);
   }
 };
 
 template <>
 struct FieldCodec<JointMotor> : PlainCopy<JointMotor> {
   static void Read(const nlohmann::json& j, JointMotor& v, LoadContext&) {
-    v.force = j.value("force", v.force);
-    v.targetVelocity = j.value("targetVelocity", v.targetVelocity);
-    v.freeSpin = j.value("freeSpin", v.freeSpin);
+    ReadContentMember(j, "force", v.force);
+    ReadContentMember(j, "targetVelocity", v.targetVelocity);
+    ReadContentMember(j, "freeSpin", v.freeSpin);
   }
 };
 
 template <>
 struct FieldCodec<JointLimits> : PlainCopy<JointLimits> {
   static void Read(const nlohmann::json& j, JointLimits& v, LoadContext&) {
-    v.min = j.value("min", v.min);
-    v.max = j.value("max", v.max);
+    ReadContentMember(j, "min", v.min);
+    ReadContentMember(j, "max", v.max);
   }
 };
 

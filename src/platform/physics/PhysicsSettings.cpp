@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ContentJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -49,16 +50,18 @@ int PhysicsSettings::NameToLayer(std::string_view name) const {
 }
 
 std::optional<PhysicsSettings> PhysicsSettings::Parse(const std::string& text, const std::string& source) {
+  const std::optional<nlohmann::json> parsed = ParseContentJson(text, source);
+  if (!parsed) return std::nullopt;
   try {
-    const nlohmann::json j = nlohmann::json::parse(text);
+    const nlohmann::json& j = *parsed;
     PhysicsSettings s;
     if (j.contains("gravity")) {
       const auto& g = j.at("gravity");
-      s.gravity = Vec3(g.at(0).get<float>(), g.at(1).get<float>(), 0.0f);
+      s.gravity = Vec3(ContentValue<float>(g.at(0)), ContentValue<float>(g.at(1)), 0.0f);
     }
-    s.velocityIterations = j.value("velocityIterations", s.velocityIterations);
-    s.positionIterations = j.value("positionIterations", s.positionIterations);
-    s.queriesHitTriggers = j.value("queriesHitTriggers", s.queriesHitTriggers);
+    ReadContentMember(j, "velocityIterations", s.velocityIterations);
+    ReadContentMember(j, "positionIterations", s.positionIterations);
+    ReadContentMember(j, "queriesHitTriggers", s.queriesHitTriggers);
     if (s.velocityIterations < 1 || s.positionIterations < 1) {
       log::Error("{}: iteration counts must be at least 1", source);
       return std::nullopt;
@@ -70,7 +73,7 @@ std::optional<PhysicsSettings> PhysicsSettings::Parse(const std::string& text, c
           log::Error("{}: layer {} is outside 0..31", source, key);
           return std::nullopt;
         }
-        s.layerNames[static_cast<std::size_t>(layer)] = value.get<std::string>();
+        s.layerNames[static_cast<std::size_t>(layer)] = ContentValue<std::string>(value);
       }
     }
     if (j.contains("collidesWith")) {
@@ -79,7 +82,7 @@ std::optional<PhysicsSettings> PhysicsSettings::Parse(const std::string& text, c
         if (layer < 0) return std::nullopt;
         std::uint32_t row = 0;
         for (const auto& other : list) {
-          const int o = LayerOf(s, other.get<std::string>(), source);
+          const int o = LayerOf(s, ContentValue<std::string>(other), source);
           if (o < 0) return std::nullopt;
           row |= 1u << o;
         }
@@ -94,7 +97,7 @@ std::optional<PhysicsSettings> PhysicsSettings::Parse(const std::string& text, c
         const int layer = LayerOf(s, name, source);
         if (layer < 0) return std::nullopt;
         for (const auto& other : list) {
-          const int o = LayerOf(s, other.get<std::string>(), source);
+          const int o = LayerOf(s, ContentValue<std::string>(other), source);
           if (o < 0) return std::nullopt;
           s.SetCollides(layer, o, false);
         }

@@ -7,10 +7,11 @@
 //
 // Scene data ("Camera"): "orthographic", "orthographicSize", "fieldOfView",
 // "nearClipPlane", "farClipPlane", "depth", "cullingMask" (bits of layers,
-// -1 all), "clearFlags" ("SolidColor" | "Depth" | "Nothing"),
+// unsigned; 4294967295, or -1 for short, draws all), "clearFlags" ("SolidColor" | "Depth" | "Nothing"),
 // "backgroundColor", "isMain" (the camera Camera::main() returns).
 #include <glm/mat4x4.hpp>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -35,7 +36,7 @@ class Camera : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   float depth = 0.0f;
-  int cullingMask = -1;
+  std::uint32_t cullingMask = 0xFFFFFFFFu;
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   bool isMain = false;
@@ -45,7 +46,7 @@ class Camera : public Component {
   // The enabled cameras of the current world, lowest depth first.
   static std::vector<Camera*> allCameras();
 
-  bool DrawsLayer(int layer) const { return (static_cast<unsigned>(cullingMask) >> layer) & 1u; }
+  bool DrawsLayer(int layer) const { return ((cullingMask >> layer) & 1u) != 0; }
   float aspect() const;
   glm::mat4 viewMatrix() const;        // world -> eye (OpenGL eye space, looking down -z)
   glm::mat4 projectionMatrix() const;  // eye -> clip

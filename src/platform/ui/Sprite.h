@@ -23,7 +23,9 @@ struct Sprite {
 
 template <>
 struct FieldCodec<Sprite> : PlainCopy<Sprite> {
-  static void Read(const nlohmann::json& j, Sprite& v, LoadContext&) { v = Sprite::FromPath(j.get<std::string>()); }
+  static void Read(const nlohmann::json& j, Sprite& v, LoadContext&) {
+    v = Sprite::FromPath(ContentValue<std::string>(j));
+  }
 };
 
 }  // namespace bf
