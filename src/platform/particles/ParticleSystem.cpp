@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/DrawList.h"
 
@@ -36,9 +37,16 @@ const bool kRegistered = ComponentRegistrar<ParticleSystem>("ParticleSystem")
                              .Register();
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+// Far above any effect's need; content asking for more gets this many.
+constexpr int kMostParticles = 100000;
 }  // namespace
 
 void ParticleSystem::Awake() {
+  if (maxParticles > kMostParticles) {
+    log::Warn("particle system on '{}': maxParticles {} is more than {}; it holds {}", name(), maxParticles,
+              kMostParticles, kMostParticles);
+    maxParticles = kMostParticles;
+  }
   // The one allocation of the system's life; bursts only fill it.
   buffer_.resize(static_cast<std::size_t>(std::max(0, maxParticles)));
   rng_.Seed(static_cast<std::uint32_t>(InstanceId()));
@@ -165,7 +173,8 @@ void ParticleSystem::Simulate(float seconds) {
     cycleTime_ += seconds;
     const float emitSpan = std::min(seconds, std::max(0.0f, seconds - (cycleTime_ - duration)));
     rateCarry_ += rateOverTime * (loop ? seconds : emitSpan);
-    const int owed = static_cast<int>(rateCarry_);
+    // More than the buffer holds is dropped anyway; the bound keeps a huge rate a valid int.
+    const int owed = static_cast<int>(std::min(rateCarry_, static_cast<float>(maxParticles)));
     rateCarry_ -= static_cast<float>(owed);
     Emit(owed);
     if (cycleTime_ >= duration) {

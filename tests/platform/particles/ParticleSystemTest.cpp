@@ -183,6 +183,16 @@ TEST_F(Particles, RateAndLoopKeepEmittingUntilStopped) {
   EXPECT_FALSE(looping->isPlaying());
 }
 
+TEST_F(Particles, HostileCountsAndRatesAreBoundedInsteadOfCrashing) {
+  // A rate this high once overflowed the int of particles owed; a buffer this
+  // large could not be allocated.
+  ParticleSystem* flood = Make(R"("burstCount": 0, "rateOverTime": 3e38, "loop": true, "startLifetime": 10,
+                                  "maxParticles": 2000000000)");
+  Run(0.05f);
+  EXPECT_EQ(flood->particleCount(), 100000);
+  EXPECT_EQ(flood->maxParticles, 100000);
+}
+
 TEST_F(Particles, FrozenAtTimeScaleZeroAndSlowedInSlowMotion) {
   ParticleSystem* fx = Make(R"("startSpeed": 1, "startLifetime": 1, "burstCount": 1, "shape": { "angle": 0 })");
   world.time().timeScale = 0.0f;
