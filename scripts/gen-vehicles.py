@@ -11,22 +11,16 @@ Units: metres, kilograms, seconds. The vehicle drives along +x; its root sits
 on the ground line (y = 0 under the wheels) and holds no body itself. Every
 part is a direct child of the root, so the physics engine moves each freely.
 """
-import importlib.util
 import json
 import math
 import os
 import pathlib
+import runpy
+import types
 
-
-def _load_sibling(file_name, module_name):
-    """A script beside this one as a module (script names use dashes, which import cannot)."""
-    spec = importlib.util.spec_from_file_location(module_name, pathlib.Path(__file__).resolve().parent / file_name)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-rider = _load_sibling("gen-stickmen.py", "gen_stickmen")  # the stick man's body and poses
+# The stick man's body and poses, from the script beside this one (a dashed
+# script name cannot be imported; run_path leaves its main() alone).
+rider = types.SimpleNamespace(**runpy.run_path(str(pathlib.Path(__file__).resolve().parent / "gen-stickmen.py")))
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = pathlib.Path(os.environ.get("ASSETS_OUT") or ROOT / "assets") / "Vehicle"
