@@ -8,6 +8,8 @@
 //       .Register();
 //
 // A derived type names its base with .Base("GroundCheck") and inherits its fields.
+// Fields of a nested settings struct name the struct and the field:
+//   .Field("_force", &Fan::settings, &Fan::Settings::_force)
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -106,6 +108,23 @@ class ComponentRegistrar {
     };
     info.copy = [member](const Component& src, Component& dst, const CloneMap& map) {
       FieldCodec<T>::Copy(static_cast<const C&>(src).*member, static_cast<C&>(dst).*member, map);
+    };
+    type_.ownFields.push_back(std::move(info));
+    return *this;
+  }
+
+  // A field of a nested struct, such as the Settings a component keeps apart
+  // from its runtime state: scene data sets it by name beside the others.
+  template <class S, class T, class Owner>
+  ComponentRegistrar& Field(std::string name, S Owner::*group, T S::*member) {
+    static_assert(std::is_base_of_v<Owner, C>);
+    FieldInfo info;
+    info.name = std::move(name);
+    info.read = [group, member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+      FieldCodec<T>::Read(j, (static_cast<C&>(c).*group).*member, ctx);
+    };
+    info.copy = [group, member](const Component& src, Component& dst, const CloneMap& map) {
+      FieldCodec<T>::Copy((static_cast<const C&>(src).*group).*member, (static_cast<C&>(dst).*group).*member, map);
     };
     type_.ownFields.push_back(std::move(info));
     return *this;

@@ -30,6 +30,21 @@ const bool kRegistered = ComponentRegistrar<Linker>("TestLinker")
                              .Field("spawn", &Linker::spawn)
                              .Register();
 
+// Authored values kept in a nested struct.
+class Tuned : public Component {
+ public:
+  struct Settings {
+    float reach = 1.0f;
+    Ref<GameObject> anchor;
+  };
+  Settings settings;
+};
+
+const bool kTunedRegistered = ComponentRegistrar<Tuned>("TestTuned")
+                                  .Field("reach", &Tuned::settings, &Tuned::Settings::reach)
+                                  .Field("anchor", &Tuned::settings, &Tuned::Settings::anchor)
+                                  .Register();
+
 class Templates : public ::testing::Test {
  protected:
   void Write(const std::string& name, const std::string& json) {
@@ -82,6 +97,22 @@ TEST_F(Templates, CopyRemapsReferencesInsideTheCopyAndKeepsOthers) {
   GameObject* c = world.Instantiate(a);
   EXPECT_EQ(c->GetComponent<Linker>()->partner.Get(), outside);
   EXPECT_EQ(c->GetComponent<Linker>()->peer.Get(), c->transform().Find("arm")->gameObject().GetComponent<Linker>());
+}
+
+TEST_F(Templates, NestedSettingsAreReadByNameAndCopiedWithReferencesRemapped) {
+  Write("Rig/Tuned", R"({ "name": "Rig", "components": [ { "type": "TestTuned", "reach": 4.5, "anchor": "tip" } ],
+                          "children": [ { "name": "tip" } ] })");
+  World world(WorldOptions{1, dir.path().string()});
+  auto rig = world.resources().LoadTemplate("Rig/Tuned");
+  ASSERT_TRUE(rig);
+  GameObject* a = world.Instantiate(TemplateRef(rig));
+  GameObject* b = world.Instantiate(a);
+  for (GameObject* copy : {a, b}) {
+    const Tuned* tuned = copy->GetComponent<Tuned>();
+    ASSERT_NE(tuned, nullptr);
+    EXPECT_FLOAT_EQ(tuned->settings.reach, 4.5f);
+    EXPECT_EQ(tuned->settings.anchor.Get(), &copy->transform().Find("tip")->gameObject());
+  }
 }
 
 TEST_F(Templates, NestedTemplatesTakeOverridesAndBadContentIsSkipped) {
