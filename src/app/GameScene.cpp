@@ -20,7 +20,7 @@ GameObject* LoadGameScene(World& world) {
 
 bool OpenRun(World& world, int mapId) {
   world.Tick(1.0f / 60.0f);
-  GamePlayCTL* run = GamePlayCTL::_instance.Get();
+  GamePlayCTL* run = world.GetService<GamePlayCTL>();
   Func* profile = Func::_instance.Get();
   if (!run || !profile) {
     log::Error("game scene: no run controller or profile to start a run with");

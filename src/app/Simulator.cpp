@@ -19,6 +19,7 @@
 #include "run/ForceBar.h"
 #include "run/GamePlayCTL.h"
 #include "run/RunContent.h"
+#include "run/RunTally.h"
 #include "vehicle/Vehicle.h"
 
 namespace bf {
@@ -43,7 +44,7 @@ struct Scene {
 std::optional<Scene> OpenScene(World& world) {
   if (!LoadGameScene(world)) return std::nullopt;
   world.Tick(kFrameSeconds);
-  Scene scene{Func::_instance.Get(), GamePlayCTL::_instance.Get()};
+  Scene scene{Func::_instance.Get(), world.GetService<GamePlayCTL>()};
   if (!scene.profile || !scene.run) {
     log::Error("sim: the game scene has no profile or run controller");
     return std::nullopt;
@@ -71,11 +72,11 @@ class RunDriver {
     if (!map) return fmt::format("map {} cannot be loaded", options_.map);
     run.StartGame();
     run._CreMap(map, false);
-    if (!run._StickManCurrent) return "no stick man could be created";
+    if (!run.CurrentStickMan()) return "no stick man could be created";
     if (options_.vehicle != 0) {
       run.SetPoseWhenSelectNewVehicle(options_.vehicle, VehicleName(*scene_.profile, options_.vehicle), false, true);
-      if (!run._CurrentVehicle) return fmt::format("vehicle {} cannot be created", options_.vehicle);
-      const int poses = static_cast<int>(scene_.profile->StringNamePose(run._NameVehicle).size());
+      if (!run.CurrentVehicle()) return fmt::format("vehicle {} cannot be created", options_.vehicle);
+      const int poses = static_cast<int>(run.Poses().size());
       if (options_.pose >= std::max(poses, 1)) {
         return fmt::format("pose {} is out of range (vehicle {} has {} poses)", options_.pose, options_.vehicle, poses);
       }
@@ -86,12 +87,12 @@ class RunDriver {
     if (!options_.props.empty()) {
       run.ClickPropBt();
       for (const auto& [holder, prop] : options_.props) {
-        if (holder >= static_cast<int>(run._PropHolder.size())) {
+        if (holder >= static_cast<int>(run.PropHolders().size())) {
           return fmt::format("prop place {} is out of range (map {} has {})", holder, options_.map,
-                             run._PropHolder.size());
+                             run.PropHolders().size());
         }
         if (!scene_.profile->NodeProp(prop)) return fmt::format("no prop with ID {}", prop);
-        PropHolder* place = run._PropHolder[holder].Get();
+        PropHolder* place = run.PropHolders()[holder].Get();
         if (!place) return fmt::format("prop place {} is gone", holder);
         run.GetPosiSetProp(*place);
         run._CrePop(LoadPropTemplate(*scene_.profile, prop));
@@ -110,7 +111,7 @@ class RunDriver {
 
     Charge();
     run.UnClick();
-    usedForce_ = run._forceBar ? run._forceBar->Value() : 0.0f;
+    usedForce_ = run.forceBar() ? run.forceBar()->Value() : 0.0f;
     const double launchedAt = world_.time().time;
     bool ejected = false;
     RunReport report{"timeout"};
@@ -120,7 +121,7 @@ class RunDriver {
         ejected = true;
       }
       Frame();
-      if (run._IsComplete && !run.IsRoutineRunning(run._CoroTally)) {
+      if (run.IsComplete() && !run.IsTallyCounting()) {
         report.ended = "complete";
         break;
       }
@@ -141,9 +142,9 @@ class RunDriver {
   nlohmann::json Report(const RunReport& report) const {
     const GamePlayCTL& run = *scene_.run;
     nlohmann::json scores = nlohmann::json::object();
-    for (int kind = 0; kind < kScoreKindCount; ++kind) scores[kScoreNames[kind]] = run._LastRun.scores[kind];
-    const StickMan* man = run._StickManCurrent.Get();
-    const Vehicle* vehicle = run._CurrentVehicle.Get();
+    for (int kind = 0; kind < kScoreKindCount; ++kind) scores[kScoreNames[kind]] = run.LastRun().scores[kind];
+    const StickMan* man = run.CurrentStickMan();
+    const Vehicle* vehicle = run.CurrentVehicle();
     nlohmann::json props = nlohmann::json::array();
     for (const auto& [holder, prop] : options_.props) props.push_back({{"holder", holder}, {"prop", prop}});
     const bool complete = report.ended == "complete";
@@ -158,15 +159,15 @@ class RunDriver {
         {"ended", report.ended},
         {"game_seconds", report.gameSeconds},
         {"physics_steps", report.physicsSteps},
-        {"score", complete ? run._LastRun.score : run.Score},
+        {"score", complete ? run.LastRun().score : run.Score()},
         {"scores", scores},
-        {"coins", complete ? run._LastRun.coins : 0},
+        {"coins", complete ? run.LastRun().coins : 0},
         {"air_time", man ? man->_AirTime : 0.0f},
         {"flips", man ? man->_FlipCount : 0.0f},
         {"bone_breaks", man ? man->_TotalBoneBreak : 0},
         {"torn_parts", man ? man->TearedParts : std::vector<std::string>{}},
         {"vehicle_breaks", vehicle ? vehicle->_TotalBreak : 0},
-        {"best_score", run.MapCurrent ? scene_.profile->GetBestScore(options_.map) : 0},
+        {"best_score", run.MapCurrent() ? scene_.profile->GetBestScore(options_.map) : 0},
         {"wall_ms", report.wallMs},
     };
   }
@@ -179,7 +180,7 @@ class RunDriver {
   void Charge() {
     GamePlayCTL& run = *scene_.run;
     run.ClickForce();
-    ForceBar* bar = run._forceBar.Get();
+    ForceBar* bar = run.forceBar();
     if (!bar) return;
     const float goal = std::round(options_.force / kBarTick) * kBarTick;
     for (int i = 0; i < kMaxChargeFrames && std::fabs(bar->Value() - goal) > kBarTick / 2.0f; ++i) Frame();

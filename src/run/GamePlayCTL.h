@@ -1,52 +1,71 @@
 #pragma once
 // The run controller: one play of one map by the chosen stick man on the
 // chosen vehicle (or on foot), from set-up to the end panel, and the
-// unattended showcase behind the main menu. Stick men, vehicles and hazards
-// reach it through RunEvents; the screens above it through MenuLink.
+// unattended showcase behind the main menu. Scene data and the screens call
+// it by these names; each job is done by a part beside it on the same node:
+//
+//   RunLifecycle   set-up, launch, eject, reset and replay, the keys
+//   RunRiders      the stick man and vehicle copies, the pose, their panels
+//   EndCountdown   3-2-1 once the body rests, then the end panel
+//   RunScore       the points of the run and the map's best score
+//   RunTally       the end panel's count-up into coins
+//   CoinRewards    coins for rewarded adverts
+//   PropPlacement  props on the map's prop places before a launch
+//   MenuShowcase   the scene behind the main menu and its freeze-frame
+//   RunBackground  the background quads of a map
+//   RunMusic       the background music
+//
+// Stick men, vehicles and hazards reach it through RunEvents; the screens
+// above it through MenuLink; everything finds it as a service of its world.
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
 #include "ragdoll/RunEvents.h"
+#include "run/RunWidgets.h"
 
 namespace bf {
 
 class AudioSource;
-class Camera;
-class CameraFl;
-class ForceBar;
-class Label;
-class Map;
 class BasicMenuLink;
+class BridgeController;
+class CameraFl;
+class CoinRewards;
+class EndCountdown;
+class ForceBar;
+class Func;
+class Map;
 class MenuLink;
+class MenuShowcase;
 class PropHolder;
-class StickMan;
-class Tween;
+class PropPlacement;
+class RunBackground;
+class RunLifecycle;
+class RunMusic;
+class RunRiders;
+class RunScore;
+class RunTally;
 class Vehicle;
-
-// What the end panel shows and credits, taken when the tally starts, so a
-// reset during the tally cannot lose or change the finished run's coins.
-struct RunResult {
-  int score = 0;
-  std::array<int, kScoreKindCount> scores{};
-  float airTime = 0.0f;
-  float flipScore = 0.0f;
-  int boneBreaks = 0;
-  bool hasVehicle = false;
-  int vehicleBreaks = 0;
-  int coins = 0;
-  bool credited = false;
-};
+struct RunResult;
 
 class GamePlayCTL : public Component, public RunEvents {
  public:
+  // The scene objects every part of a run works with.
+  struct Settings {
+    Ref<CameraFl> _CameraFl;
+    Ref<GameObject> _ParentInstantiate;  // parent of the run's copies; hidden behind the end panel
+    Ref<AudioSource> _SoundClick;        // the buttons' click until the menus bring their own
+  };
+  Settings settings;
+  RunWidgets widgets;
+
   GamePlayCTL();
   ~GamePlayCTL() override;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
@@ -92,142 +111,71 @@ class GamePlayCTL : public Component, public RunEvents {
   void ChangeSlowTime() override;
 
   // RunEvents.
-  bool IsShowcase() const override { return _IsAnimMainMenuIsPlay; }
-  bool IsStartGame() const override { return _IsStartGame; }
+  bool IsShowcase() const override;
+  bool IsStartGame() const override;
   void AddScore(int amount, ScoreEnum type, const Object* source) override;
   void StickManAtRest(const StickMan& source) override;
   void StickManMoving(const StickMan& source) override;
   void EnableEject(bool enable) override;
-  StickMan* CurrentStickMan() const override { return _StickManCurrent.Get(); }
-  int VehicleMission() const override { return _VehicleMisison; }
-  void SetVehicleMission(int speed) override { _VehicleMisison = speed; }
+  StickMan* CurrentStickMan() const override;
+  int VehicleMission() const override;
+  void SetVehicleMission(int speed) override;
+
+  // What the run is at, for the screens, the simulator and tests.
+  Vehicle* CurrentVehicle() const;
+  Map* MapCurrent() const;
+  const std::vector<Ref<PropHolder>>& PropHolders() const;
+  bool IsTestMap() const;
+  bool IsLaunched() const;  // the force button was released in this run
+  bool IsCountingDown() const;
+  bool IsComplete() const;  // the end panel is up
+  bool IsTallyCounting() const;
+  int Score() const;
+  const std::array<int, kScoreKindCount>& AllScores() const;
+  // The finished run the end panel is about.
+  const RunResult& LastRun() const;
+  int numPose() const;
+  // The pose list of the chosen vehicle.
+  std::vector<std::string> Poses() const;
+  ForceBar* forceBar() const;
+  Transform* RunParent() const;
 
   // The screens above the run; none restores the built-in least behaviour.
   void SetMenuLink(MenuLink* link);
   MenuLink& menu() const { return *menu_; }
+  Func* profile() const;
+  BridgeController* bridge() const;
 
-  static Ref<GamePlayCTL> _instance;
-
-  // Templates and copies.
-  std::vector<TemplateRef> _StickManTemplates;
-  Ref<StickMan> _StickManCurrent;
-  std::vector<TemplateRef> _VehiclesTemplates;
-  Ref<Vehicle> _CurrentVehicle;
-  Ref<ForceBar> _forceBar;
-  Ref<CameraFl> _CameraFl;
-  Ref<GameObject> _ParentInstantiate;
-  Ref<Map> MapCurrent;
-  bool _isTestMap = false;
-  std::vector<Ref<PropHolder>> _PropHolder;
-  TemplateRef _QuadTemplate;
-  Ref<AudioSource> _AudioSourceGameNen;
-  std::vector<AudioClip> _ListNhacNen;
-  AudioClip _nhacNenNoel;
-  Ref<GameObject> _ParticleMng;
-  Ref<AudioSource> _SoundClick;  // the buttons' click until the menus bring their own
-
-  // Run state.
-  bool isUI = true;
-  bool _isClick = false;
-  bool _IsStartGame = false;
-  bool isJump = false;
-  bool _IsComplete = false;
-  int _idStringPose = 0;
-  std::string _NameVehicle;
-  int numPose = 0;
-  int Score = 0;
-  std::array<int, kScoreKindCount> AllScores{};
-  int _VehicleMisison = 0;
-  RoutineHandle _CoroCountDown;
-  RoutineHandle _CoroSlowTime;
-  RoutineHandle _CoroTally;
-  RunResult _LastRun;  // the run the end panel is about
-  int _CountRate = 0;
-  int countSuggestEndGame = 0;
-  int countSuggestBackMenu = 0;
-  bool _IsAnimMainMenuIsPlay = false;
-
-  // Widgets of the run screen.
-  Ref<GameObject> _ButtonStart;
-  Ref<GameObject> _ButtonLeft;
-  Ref<GameObject> _ButtonEject;
-  Ref<GameObject> _ButtonProp;
-  Ref<GameObject> _ButtonPropDone;
-  Ref<GameObject> _PnlVehicle;
-  Ref<GameObject> _PnlStickShop;
-  Ref<GameObject> _PnlProp;
-  Ref<GameObject> _PnlEndGame;
-  Ref<Label> _TxtScore;
-  Ref<Label> _TxtBestScore;
-  Ref<Label> _TxtCountDown;
-  Ref<Tween> _tweenScaleCountDown;
-  Ref<Tween> _tweenPositionCountDown;
-  Ref<GameObject> _pnlScore;
-  Ref<GameObject> _BtnWatchCoins;
-  Ref<GameObject> _BtnSetting;
-  Ref<GameObject> BtnReplay;
-  Ref<GameObject> _BtnBackToMenu;
-  Ref<GameObject> _BtnX2CoinEndGame;
-  Ref<GameObject> _BtnGet1000Coin;
-
-  // End panel rows.
-  Ref<Label> _TxtDmgScore;
-  Ref<Label> _TxtAirTimeScore;
-  Ref<Label> _TxtFlipScore;
-  Ref<Label> _TxtBoneBreakingScore;
-  Ref<Label> _TxtVehicleBreakingScore;
-  Ref<Label> _TxtCoinEarns;
-  Ref<Label> _TxtTotalScore;
-  Ref<Label> _TxtCoin;
-  std::vector<Ref<Tween>> _TweenTxtDmgScore;
-  std::vector<Ref<Tween>> _TweenTxtAirTimeScore;
-  std::vector<Ref<Tween>> _TweenFlipScore;
-  std::vector<Ref<Tween>> _TweenTxtBoneBreakingScore;
-  std::vector<Ref<Tween>> _TweenVehicleBreakingScore;
-  std::vector<Ref<Tween>> _TweenTxtCoinEard;
-  Ref<GameObject> _GridEndGameTxt;
-  Ref<GameObject> _GridButtonBottom;
-  Ref<Tween> _TweenScale;
-  Ref<Transform> _TranSinhTien;
-
-  // Prop placement.
-  Ref<Tween> _tweenPositionCamera;
-  Ref<PropHolder> _PropCurrent;
-  float _CameraPropOrthoSizeOld = 0.0f;
-  float _CamFiedOfViewOld = 0.0f;
-  Ref<Camera> cameraUI;
-  Ref<Camera> _1;
-  Ref<Camera> _2;
-
-  // Showcase.
-  Ref<StickMan> _StickManMainMenu;
-  Ref<Vehicle> _CurrentVehicleMainMenu;
-  Ref<GameObject> _PropNowAnimMainMenu;
-  std::vector<Ref<GameObject>> _MapAnim;
-  std::vector<TemplateRef> _PropAnimTemplates;
-  Ref<Transform> ParentAnim;
+  // The parts, for one another.
+  RunLifecycle& lifecycle() const { return *lifecycle_; }
+  RunRiders& riders() const { return *riders_; }
+  EndCountdown& countdown() const { return *countdown_; }
+  RunScore& scoring() const { return *score_; }
+  RunTally& tally() const { return *tally_; }
+  CoinRewards& rewards() const { return *rewards_; }
+  PropPlacement& placement() const { return *placement_; }
+  MenuShowcase& showcase() const { return *showcase_; }
+  RunBackground& background() const { return *background_; }
+  RunMusic& music() const { return *music_; }
 
  private:
-  // The stick man template whose ID is the profile's current stick man.
-  TemplateRef CurrentStickManTemplate() const;
-  StickMan* CreateStickMan(Transform* parent);
-  void _InstanceVehicle(int id, bool anim);
-  void ApplyPose(int index);
-  void CreateBackgroundQuads(const Vec3& center, const Vec3& zone);
-  void WriteScoreLabel();
-  void HandleKeys();
-  void AfterReplay(bool trial);
-  void CreditRun();
-  void SlideIn(const std::vector<Ref<Tween>>& row);
-  Routine HideParticlesBriefly();
-  Routine _CountDown();
-  Routine Tally();
-  Routine LerpAtoB(float a, float b, float duration, float fiedCamA, float fiedCamB);
-  Routine TimeChange();
-  Routine ShowcaseLaunch(int mapIndex);
+  // The part beside this one, or a stand-in with default settings (logged)
+  // when scene data left it out.
+  template <class Part>
+  Part* AttachPart(const char* typeName);
 
   std::unique_ptr<BasicMenuLink> ownMenu_;
   MenuLink* menu_ = nullptr;
+  RunLifecycle* lifecycle_ = nullptr;
+  RunRiders* riders_ = nullptr;
+  EndCountdown* countdown_ = nullptr;
+  RunScore* score_ = nullptr;
+  RunTally* tally_ = nullptr;
+  CoinRewards* rewards_ = nullptr;
+  PropPlacement* placement_ = nullptr;
+  MenuShowcase* showcase_ = nullptr;
+  RunBackground* background_ = nullptr;
+  RunMusic* music_ = nullptr;
 };
 
 }  // namespace bf

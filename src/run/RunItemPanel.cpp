@@ -82,7 +82,7 @@ void RunItemPanel::AddButton(int id, const std::string& name) {
 }
 
 void RunItemPanel::Pick(int id, const std::string& name) const {
-  GamePlayCTL* run = GamePlayCTL::_instance.Get();
+  GamePlayCTL* run = world().GetService<GamePlayCTL>();
   Func* profile = Func::_instance.Get();
   if (!run || !profile) return;
   switch (kind) {

@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Label.h"
 #include "run/RunFixture.h"
+#include "support/LogCapture.h"
 
 namespace bf {
 namespace {
@@ -31,10 +32,11 @@ class Run : public RunFixture {
 TEST_F(Run, ReleaseAtZeroStillLaunches) {
   OpenMap(1);
   Launch(0);
-  EXPECT_TRUE(run_->_IsStartGame);
-  EXPECT_FLOAT_EQ(run_->_forceBar->Value(), 0.0f);
-  ASSERT_TRUE(run_->_StickManCurrent);
-  EXPECT_TRUE(run_->_StickManCurrent->_IsStart);
+  EXPECT_TRUE(run_->IsStartGame());
+  ASSERT_NE(run_->forceBar(), nullptr);
+  EXPECT_FLOAT_EQ(run_->forceBar()->Value(), 0.0f);
+  ASSERT_NE(run_->CurrentStickMan(), nullptr);
+  EXPECT_TRUE(run_->CurrentStickMan()->_IsStart);
 }
 
 TEST_F(Run, OnFootTheEjectButtonStaysHidden) {
@@ -42,46 +44,46 @@ TEST_F(Run, OnFootTheEjectButtonStaysHidden) {
   Launch(10);
   for (int i = 0; i < 120; ++i) {
     Frames(1);
-    ASSERT_FALSE(Shown(run_->_ButtonEject)) << "frame " << i;
+    ASSERT_FALSE(Shown(widgets()._ButtonEject)) << "frame " << i;
   }
 }
 
 TEST_F(Run, WithAVehicleTheEjectButtonShowsAtLaunch) {
   OpenMap(1);
   ChooseVehicle(VehicleWithPoses());
-  ASSERT_TRUE(run_->_CurrentVehicle);
+  ASSERT_NE(run_->CurrentVehicle(), nullptr);
   Launch(10);
-  EXPECT_TRUE(Shown(run_->_ButtonEject));
+  EXPECT_TRUE(Shown(widgets()._ButtonEject));
 }
 
 TEST_F(Run, PropButtonFollowsThePropPlacesOfTheMap) {
   OpenMap(1);
-  EXPECT_EQ(Shown(run_->_ButtonProp), !run_->_PropHolder.empty());
+  EXPECT_EQ(Shown(widgets()._ButtonProp), !run_->PropHolders().empty());
   // A map with no prop place hides the button.
   GameObject* bare = world_.CreateGameObject("BareMap");
   bare->AddComponent<Map>();
   bare->SetActive(false);
   run_->_CreMap(TemplateRef(bare), false);
-  EXPECT_TRUE(run_->_PropHolder.empty());
-  EXPECT_FALSE(Shown(run_->_ButtonProp));
+  EXPECT_TRUE(run_->PropHolders().empty());
+  EXPECT_FALSE(Shown(widgets()._ButtonProp));
 }
 
 TEST_F(Run, SecondPressAfterLaunchWaitsForTheReleaseAndTheAdvert) {
   OpenMap(1);
   Launch(5);
   Frames(30);
-  const StickMan* launched = run_->_StickManCurrent.Get();
+  const StickMan* launched = run_->CurrentStickMan();
   run_->ClickForce();
   Frames(5);
-  EXPECT_TRUE(run_->_IsStartGame) << "a press after the launch does nothing";
+  EXPECT_TRUE(run_->IsStartGame()) << "a press after the launch does nothing";
   EXPECT_TRUE(menu_.interstitials.empty());
   run_->UnClick();
   ASSERT_EQ(menu_.interstitials, std::vector<std::string>{"resetgame"});
   Frames(1);
-  EXPECT_FALSE(run_->_IsStartGame);
-  EXPECT_FALSE(run_->_isClick);
-  EXPECT_NE(run_->_StickManCurrent.Get(), launched) << "the reset brings a fresh stick man";
-  EXPECT_TRUE(Shown(run_->_ButtonStart));
+  EXPECT_FALSE(run_->IsStartGame());
+  EXPECT_FALSE(run_->IsLaunched());
+  EXPECT_NE(run_->CurrentStickMan(), launched) << "the reset brings a fresh stick man";
+  EXPECT_TRUE(Shown(widgets()._ButtonStart));
 }
 
 TEST_F(Run, PoseArrowsWrapAroundAndAVehicleChoiceStartsAtPoseZero) {
@@ -90,15 +92,15 @@ TEST_F(Run, PoseArrowsWrapAroundAndAVehicleChoiceStartsAtPoseZero) {
   ASSERT_NE(v.id, 0) << "no vehicle with two poses in the catalogue";
   ChooseVehicle(v);
   const int count = static_cast<int>(profile_->StringNamePose(v.name).size());
-  EXPECT_EQ(run_->numPose, 0);
+  EXPECT_EQ(run_->numPose(), 0);
   run_->_PrePos();
-  EXPECT_EQ(run_->numPose, count - 1);
+  EXPECT_EQ(run_->numPose(), count - 1);
   run_->_NextPos();
-  EXPECT_EQ(run_->numPose, 0);
+  EXPECT_EQ(run_->numPose(), 0);
   run_->_NextPos();
-  EXPECT_EQ(run_->numPose, 1);
+  EXPECT_EQ(run_->numPose(), 1);
   ChooseVehicle(v);
-  EXPECT_EQ(run_->numPose, 0);
+  EXPECT_EQ(run_->numPose(), 0);
 }
 
 TEST_F(Run, ReplayKeepsTheVehicleAndThePose) {
@@ -106,15 +108,15 @@ TEST_F(Run, ReplayKeepsTheVehicleAndThePose) {
   const VehicleChoice v = VehicleWithPoses();
   ChooseVehicle(v);
   run_->_NextPos();
-  const Vehicle* first = run_->_CurrentVehicle.Get();
+  const Vehicle* first = run_->CurrentVehicle();
   Launch(5);
   Frames(20);
   run_->ReplayGame();
   Frames(1);
-  ASSERT_TRUE(run_->_CurrentVehicle);
-  EXPECT_NE(run_->_CurrentVehicle.Get(), first) << "damage never carries over";
-  EXPECT_EQ(run_->_CurrentVehicle->ID, v.id);
-  EXPECT_EQ(run_->numPose, 1);
+  ASSERT_NE(run_->CurrentVehicle(), nullptr);
+  EXPECT_NE(run_->CurrentVehicle(), first) << "damage never carries over";
+  EXPECT_EQ(run_->CurrentVehicle()->ID, v.id);
+  EXPECT_EQ(run_->numPose(), 1);
   EXPECT_EQ(menu_.interstitials.back(), "replay");
 }
 
@@ -122,9 +124,10 @@ TEST_F(Run, CountdownCancelledByMovementStartsAgainFromThree) {
   OpenMap(1);
   Launch(0);
   SilenceStickMan();
-  Label* label = run_->_TxtCountDown.Get();
+  Label* label = widgets()._TxtCountDown.Get();
   ASSERT_NE(label, nullptr);
-  const StickMan& man = *run_->_StickManCurrent;
+  ASSERT_NE(run_->CurrentStickMan(), nullptr);
+  const StickMan& man = *run_->CurrentStickMan();
   run_->StickManAtRest(man);
   Seconds(0.8f);
   EXPECT_TRUE(label->gameObject().activeSelf());
@@ -138,22 +141,30 @@ TEST_F(Run, CountdownCancelledByMovementStartsAgainFromThree) {
 
 TEST_F(Run, OnlyTheRunsOwnStickManEndsOrScoresAndNeverBeforeTheLaunch) {
   OpenMap(1);
-  const StickMan& man = *run_->_StickManCurrent;
+  ASSERT_NE(run_->CurrentStickMan(), nullptr);
+  const StickMan& man = *run_->CurrentStickMan();
   run_->StickManAtRest(man);
-  EXPECT_FALSE(run_->IsRoutineRunning(run_->_CoroCountDown)) << "no countdown before the launch";
+  EXPECT_FALSE(run_->IsCountingDown()) << "no countdown before the launch";
   Launch(0);
+  SilenceStickMan();
   GameObject* stranger = world_.CreateGameObject("Stranger");
   StickMan* other = stranger->AddComponent<StickMan>();
   run_->StickManAtRest(*other);
-  EXPECT_FALSE(run_->IsRoutineRunning(run_->_CoroCountDown));
+  EXPECT_FALSE(run_->IsCountingDown());
   run_->AddScore(50, ScoreEnum::Regular, other);
-  EXPECT_EQ(run_->Score, 0);
+  EXPECT_EQ(run_->Score(), 0);
   run_->AddScore(50, ScoreEnum::Regular, &man);
-  EXPECT_EQ(run_->Score, 50);
+  EXPECT_EQ(run_->Score(), 50);
+  // A second rest report while counting keeps the first countdown: the 3
+  // shows 0.75 s after the first report, not after the second.
+  Label* label = widgets()._TxtCountDown.Get();
+  ASSERT_NE(label, nullptr);
   run_->StickManAtRest(man);
-  const RoutineHandle first = run_->_CoroCountDown;
+  Seconds(0.5f);
   run_->StickManAtRest(man);
-  EXPECT_EQ(run_->_CoroCountDown.id, first.id) << "one countdown per run";
+  Seconds(0.35f);
+  EXPECT_TRUE(label->gameObject().activeSelf()) << "one countdown per run";
+  EXPECT_EQ(label->text(), "3");
 }
 
 TEST_F(Run, BestScoreIsSavedTheMomentItIsPassed) {
@@ -164,26 +175,32 @@ TEST_F(Run, BestScoreIsSavedTheMomentItIsPassed) {
   EXPECT_EQ(profile_->GetBestScore(1), 100);
   run_->AddScore(60, ScoreEnum::BoneBreak);
   EXPECT_EQ(profile_->GetBestScore(1), 120);
-  EXPECT_EQ(run_->_TxtBestScore->text(), "120");
-  EXPECT_EQ(run_->AllScores[static_cast<int>(ScoreEnum::Regular)], 60);
-  EXPECT_EQ(run_->AllScores[static_cast<int>(ScoreEnum::BoneBreak)], 60);
+  ASSERT_TRUE(widgets()._TxtBestScore);
+  EXPECT_EQ(widgets()._TxtBestScore->text(), "120");
+  EXPECT_EQ(run_->AllScores()[static_cast<int>(ScoreEnum::Regular)], 60);
+  EXPECT_EQ(run_->AllScores()[static_cast<int>(ScoreEnum::BoneBreak)], 60);
 }
 
-TEST_F(Run, ShowcaseScoresNothing) {
-  OpenMap(1);
-  run_->_IsAnimMainMenuIsPlay = true;
+TEST_F(Run, ShowcaseScoresNothingUntilTheNextRunStarts) {
+  run_->AnimShowMainMenu();
+  EXPECT_TRUE(run_->IsShowcase());
   run_->AddScore(500, ScoreEnum::Regular);
-  EXPECT_EQ(run_->Score, 0);
+  EXPECT_EQ(run_->Score(), 0);
+  OpenMap(1);
+  EXPECT_FALSE(run_->IsShowcase());
+  run_->AddScore(500, ScoreEnum::Regular);
+  EXPECT_EQ(run_->Score(), 500);
 }
 
 TEST_F(Run, ForceBarBouncesInTicksOfFourHundredths) {
   OpenMap(1);
+  ASSERT_NE(run_->forceBar(), nullptr);
   run_->ClickForce();
   float previous = 0.0f;
   bool reachedTop = false, cameBack = false;
   for (int i = 0; i < 60; ++i) {
     Frames(1);
-    const float v = run_->_forceBar->Value();
+    const float v = run_->forceBar()->Value();
     EXPECT_GE(v, 0.0f);
     EXPECT_LE(v, 1.0f);
     EXPECT_LE(std::fabs(v - previous), 0.0401f) << "one tick per frame at most";
@@ -201,10 +218,10 @@ TEST_F(Run, ForceBarBouncesInTicksOfFourHundredths) {
 
 TEST_F(Run, PropsArePlacedDuringSetUpOnly) {
   OpenMap(1);
-  if (run_->_PropHolder.empty()) GTEST_SKIP() << "map 1 has no prop places";
+  if (run_->PropHolders().empty()) GTEST_SKIP() << "map 1 has no prop places";
   Launch(0);
   run_->ClickPropBt();
-  EXPECT_FALSE(Shown(run_->_ButtonPropDone)) << "no placement once launched";
+  EXPECT_FALSE(Shown(widgets()._ButtonPropDone)) << "no placement once launched";
 }
 
 TEST_F(Run, RatingPanelAtTheSeventhFinishedRunAndSuggestionAtTheFifth) {
@@ -214,12 +231,37 @@ TEST_F(Run, RatingPanelAtTheSeventhFinishedRunAndSuggestionAtTheFifth) {
     SilenceStickMan();
     run_->_End();
     Seconds(3.2f);  // four waits of 0.75 s
-    ASSERT_TRUE(run_->_IsComplete) << "run " << runNumber;
+    ASSERT_TRUE(run_->IsComplete()) << "run " << runNumber;
     EXPECT_EQ(menu_.rateShown, runNumber >= 7) << "run " << runNumber;
     EXPECT_EQ(menu_.suggestions, runNumber >= 5 ? 1 : 0) << "run " << runNumber;
     run_->ResetGame(false);
   }
   EXPECT_EQ(menu_.missionHandOvers, 7);
+}
+
+// Scene data that leaves the parts out gets a clear line for each and a run
+// controller that still works on stand-ins with default settings.
+TEST(RunController, MissingPartsStandInAndAreNamed) {
+  test::LogCapture log;
+  World world;
+  GamePlayCTL* run = world.CreateGameObject("RunController")->AddComponent<GamePlayCTL>();
+  EXPECT_EQ(world.GetService<GamePlayCTL>(), run);
+  for (const char* part : {"RunLifecycle", "RunRiders", "EndCountdown", "RunScore", "RunTally", "CoinRewards",
+                           "PropPlacement", "MenuShowcase", "RunBackground", "RunMusic"}) {
+    EXPECT_EQ(log.Count(std::string("no ") + part + " beside the run controller"), 1) << part;
+  }
+  world.Tick(1.0f / 60.0f);
+  GameObject* bare = world.CreateGameObject("BareMap");
+  bare->AddComponent<Map>();
+  bare->SetActive(false);
+  run->StartGame();
+  run->_CreMap(TemplateRef(bare), false);
+  EXPECT_EQ(run->CurrentStickMan(), nullptr) << "no stick man templates";
+  run->ClickForce();
+  run->UnClick();
+  EXPECT_TRUE(run->IsStartGame());
+  run->AddScore(10, ScoreEnum::Regular);
+  EXPECT_EQ(run->Score(), 10);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "run/GamePlayCTL.h"
 #include "run/MenuLink.h"
 #include "run/RunContent.h"
+#include "run/RunTally.h"
+#include "run/RunWidgets.h"
 #include "vehicle/Vehicle.h"
 
 namespace bf::test {
@@ -66,12 +68,12 @@ class RunFixture : public ::testing::Test {
     world_.SetService(SettingsStore::InMemory());
     LoadGameScene(world_);
     world_.Tick(kFrame);
-    run_ = GamePlayCTL::_instance.Get();
+    run_ = world_.GetService<GamePlayCTL>();
     profile_ = Func::_instance.Get();
     if (run_) run_->SetMenuLink(&menu_);
   }
   ~RunFixture() override {
-    if (GamePlayCTL* run = GamePlayCTL::_instance.Get()) run->SetMenuLink(nullptr);
+    if (GamePlayCTL* run = world_.GetService<GamePlayCTL>()) run->SetMenuLink(nullptr);
   }
 
   void SetUp() override {
@@ -98,22 +100,21 @@ class RunFixture : public ::testing::Test {
   // Stops the stick man telling the run about rest and movement, so a test
   // decides when the run ends.
   void SilenceStickMan() {
-    if (StickMan* man = run_->_StickManCurrent.Get()) man->SetEnabled(false);
+    if (StickMan* man = run_->CurrentStickMan()) man->SetEnabled(false);
   }
-  // Takes the launched stick man away, with the points it made, so a test
-  // decides the run's points exactly.
+  // Takes the stick man away before the launch, so the run's points are
+  // exactly those a test adds.
   void RemoveStickMan() {
-    if (StickMan* man = run_->_StickManCurrent.Get()) world_.Destroy(&man->gameObject());
+    if (StickMan* man = run_->CurrentStickMan()) world_.Destroy(&man->gameObject());
     Frames(1);
-    run_->Score = 0;
-    run_->AllScores.fill(0);
   }
   bool Shown(const Ref<GameObject>& widget) const { return widget && widget->activeSelf(); }
+  const RunWidgets& widgets() const { return run_->widgets; }
   // Plays frames until the tally is over, at most `limit` seconds.
   bool PlayToTheEnd(float limit = 60.0f) {
     for (int i = 0; i < static_cast<int>(limit / kFrame); ++i) {
       world_.Tick(kFrame);
-      if (run_->_IsComplete && !run_->IsRoutineRunning(run_->_CoroTally)) return true;
+      if (run_->IsComplete() && !run_->IsTallyCounting()) return true;
     }
     return false;
   }

@@ -10,13 +10,14 @@ class Tally : public test::RunFixture {
  protected:
   // A launched run with these points, ended at once; returns when the end panel is up.
   void FinishWith(const std::vector<std::pair<ScoreEnum, int>>& points) {
-    Launch(0);
     RemoveStickMan();
+    Launch(0);
     for (const auto& [kind, amount] : points) run_->AddScore(amount, kind);
     run_->_End();
     Seconds(3.2f);
-    ASSERT_TRUE(run_->_IsComplete);
+    ASSERT_TRUE(run_->IsComplete());
   }
+  const RunTally::Settings& rows() const { return run_->tally().settings; }
   std::string Text(const Ref<Label>& label) const { return label ? label->text() : "<none>"; }
   bool RowShown(const Ref<Label>& label) const {
     const Transform* row = label ? label->transform().parent() : nullptr;
@@ -34,8 +35,8 @@ TEST_F(Tally, CoinsAreTheTruncatedScoreTimesSevenThousandthsCreditedOnce) {
     FinishWith({{ScoreEnum::Regular, c.score}});
     ASSERT_TRUE(PlayToTheEnd(30.0f));
     EXPECT_EQ(menu_.credited, c.coins) << c.score;
-    EXPECT_EQ(Text(run_->_TxtCoinEarns), std::to_string(c.coins));
-    EXPECT_EQ(Text(run_->_TxtDmgScore), std::to_string(c.score));
+    EXPECT_EQ(Text(rows()._TxtCoinEarns), std::to_string(c.coins));
+    EXPECT_EQ(Text(rows()._TxtDmgScore), std::to_string(c.score));
     run_->ResetGame(false);
     Frames(1);
     EXPECT_EQ(menu_.credited, c.coins) << "a reset after the tally credits nothing more";
@@ -49,7 +50,7 @@ TEST_F(Tally, AResetDuringTheTallyStillCreditsTheFinishedRunOnce) {
   run_->UnClick();  // the reset request of the force button
   Frames(1);
   EXPECT_EQ(menu_.credited, 35);
-  EXPECT_FALSE(run_->_IsComplete);
+  EXPECT_FALSE(run_->IsComplete());
   PlayToTheEnd(10.0f);
   Frames(600);
   EXPECT_EQ(menu_.credited, 35) << "the cut-short tally must not credit again";
@@ -59,23 +60,23 @@ TEST_F(Tally, RowsShowTheirCountsAndShortFlightsShowNoAirTime) {
   OpenMap(1);
   FinishWith({{ScoreEnum::Regular, 300}, {ScoreEnum::Air, 40}, {ScoreEnum::BoneBreak, 80}});
   ASSERT_TRUE(PlayToTheEnd(30.0f));
-  EXPECT_EQ(Text(run_->_TxtTotalScore).find(": 420") != std::string::npos, true) << Text(run_->_TxtTotalScore);
-  // The stick man flew for less than a second: the row shows ~0 seconds.
-  EXPECT_NE(Text(run_->_TxtAirTimeScore).find("40 (~0 "), std::string::npos) << Text(run_->_TxtAirTimeScore);
-  EXPECT_EQ(Text(run_->_TxtBoneBreakingScore).rfind("80 (", 0), 0u) << Text(run_->_TxtBoneBreakingScore);
-  EXPECT_FALSE(RowShown(run_->_TxtVehicleBreakingScore)) << "no vehicle, no vehicle row";
-  EXPECT_TRUE(Shown(run_->BtnReplay));
-  EXPECT_FALSE(Shown(run_->_BtnBackToMenu));
+  EXPECT_EQ(Text(rows()._TxtTotalScore).find(": 420") != std::string::npos, true) << Text(rows()._TxtTotalScore);
+  // No flight of a second or more: the row shows ~0 seconds.
+  EXPECT_NE(Text(rows()._TxtAirTimeScore).find("40 (~0 "), std::string::npos) << Text(rows()._TxtAirTimeScore);
+  EXPECT_EQ(Text(rows()._TxtBoneBreakingScore).rfind("80 (", 0), 0u) << Text(rows()._TxtBoneBreakingScore);
+  EXPECT_FALSE(RowShown(rows()._TxtVehicleBreakingScore)) << "no vehicle, no vehicle row";
+  EXPECT_TRUE(Shown(widgets().BtnReplay));
+  EXPECT_FALSE(Shown(widgets()._BtnBackToMenu));
 }
 
 TEST_F(Tally, WithAVehicleItsRowIsShown) {
   OpenMap(1);
   run_->SetPoseWhenSelectNewVehicle(1, VehicleName(*profile_, 1), false, true);
-  ASSERT_TRUE(run_->_CurrentVehicle);
+  ASSERT_NE(run_->CurrentVehicle(), nullptr);
   FinishWith({{ScoreEnum::VehicleBreak, 90}});
   ASSERT_TRUE(PlayToTheEnd(30.0f));
-  EXPECT_TRUE(RowShown(run_->_TxtVehicleBreakingScore));
-  EXPECT_EQ(Text(run_->_TxtVehicleBreakingScore).rfind("90 (", 0), 0u) << Text(run_->_TxtVehicleBreakingScore);
+  EXPECT_TRUE(RowShown(rows()._TxtVehicleBreakingScore));
+  EXPECT_EQ(Text(rows()._TxtVehicleBreakingScore).rfind("90 (", 0), 0u) << Text(rows()._TxtVehicleBreakingScore);
 }
 
 TEST_F(Tally, TripleCoinsAndWatchedVideosPayOnlyWhenRewarded) {

@@ -1,0 +1,100 @@
+#include "run/EndCountdown.h"
+
+#include <string>
+
+#include "hazards/Map.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/tween/TweenPosition.h"
+#include "platform/tween/TweenScale.h"
+#include "platform/ui/Label.h"
+#include "profile/Func.h"
+#include "run/GamePlayCTL.h"
+#include "run/MenuLink.h"
+#include "run/RunTally.h"
+#include "run/RunWidgets.h"
+#include "services/BridgeController.h"
+
+namespace bf {
+
+namespace {
+
+const bool kRegistered = ComponentRegistrar<EndCountdown>("EndCountdown").Register();
+
+constexpr float kCountStepSeconds = 0.75f;
+constexpr float kNativeAdvertDelaySeconds = 0.2f;  // real time
+constexpr int kRatePromptAfterRuns = 6;
+constexpr int kSuggestMapAfterRuns = 4;
+
+void Restart(const Ref<Tween>& tween) {
+  if (Tween* t = tween.Get()) {
+    t->ResetToBeginning();
+    t->SetEnabled(true);
+    t->PlayForward();
+  }
+}
+
+}  // namespace
+
+void EndCountdown::_End() {
+  // One countdown per launched run: a second one would credit the run twice.
+  if (_IsComplete || !run().IsStartGame() || IsRoutineRunning(_CoroCountDown)) return;
+  _CoroCountDown = StartRoutine(_CountDown());
+}
+
+void EndCountdown::StopEnd() {
+  if (_IsComplete) return;
+  StopRoutine(_CoroCountDown);
+  if (Label* label = run().widgets._TxtCountDown.Get()) label->gameObject().SetActive(false);
+}
+
+void EndCountdown::LaterRate() {
+  run().menu().ActivePnlRate(false);
+  _CountRate = 0;
+}
+
+void EndCountdown::ShowNumber(int number) {
+  if (Label* label = run().widgets._TxtCountDown.Get()) {
+    label->gameObject().SetActive(true);
+    label->SetText(std::to_string(number));
+    if (!_tweenScaleCountDown) _tweenScaleCountDown = Ref<Tween>(label->GetComponent<TweenScale>());
+    if (!_tweenPositionCountDown) _tweenPositionCountDown = Ref<Tween>(label->GetComponent<TweenPosition>());
+  }
+  Restart(_tweenScaleCountDown);
+  Restart(_tweenPositionCountDown);
+}
+
+Routine EndCountdown::_CountDown() {
+  co_await WaitSeconds(kCountStepSeconds);
+  for (int i = 3; i >= 1; --i) {
+    ShowNumber(i);
+    co_await WaitSeconds(kCountStepSeconds);
+  }
+  const RunWidgets& widgets = run().widgets;
+  MenuLink& menu = run().menu();
+  Show(widgets._BtnX2CoinEndGame, false);
+  Show(widgets.BtnReplay, false);
+  Show(widgets._BtnBackToMenu, false);
+  _CountRate += 1;
+  const Func* profile = run().profile();
+  if (_CountRate > kRatePromptAfterRuns && !(profile && profile->IsRate())) menu.ActivePnlRate(true);
+  run().tally().SetScoreEndGame();
+  if (Label* label = widgets._TxtCountDown.Get()) label->gameObject().SetActive(false);
+  Show(widgets._PnlEndGame, true);
+  run().tally().CountText();
+  countSuggestEndGame += 1;
+  if (countSuggestEndGame > kSuggestMapAfterRuns) {
+    countSuggestEndGame = 0;
+    countSuggestBackMenu = 0;
+    menu.SetSuggestMap();
+  }
+  Show(run().settings._ParentInstantiate, false);
+  _IsComplete = true;
+  Show(widgets._ButtonStart, false);
+  co_await WaitRealSeconds(kNativeAdvertDelaySeconds);
+  if (BridgeController* bridge = run().bridge()) {
+    bridge->ShowNative();
+    if (const Map* map = run().MapCurrent()) bridge->LogLevelCompleteWithParameter(map->ID);
+  }
+}
+
+}  // namespace bf

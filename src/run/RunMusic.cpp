@@ -1,0 +1,38 @@
+#include "run/RunMusic.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Random.h"
+#include "profile/Func.h"
+#include "run/GamePlayCTL.h"
+#include "run/MenuLink.h"
+
+namespace bf {
+
+namespace {
+using S = RunMusic::Settings;
+const bool kRegistered = ComponentRegistrar<RunMusic>("RunMusic")
+                             .Field("_AudioSourceGameNen", &RunMusic::settings, &S::_AudioSourceGameNen)
+                             .Field("_ListNhacNen", &RunMusic::settings, &S::_ListNhacNen)
+                             .Field("_nhacNenNoel", &RunMusic::settings, &S::_nhacNenNoel)
+                             .Register();
+}  // namespace
+
+void RunMusic::PlaySoundNhacNen(bool active, bool setting) {
+  const Func* profile = run().profile();
+  if (profile && profile->Sound() == -1.0f && !setting) return;
+  AudioSource* player = settings._AudioSourceGameNen.Get();
+  if (!player) return;
+  if (!active) {
+    player->Stop();
+    return;
+  }
+  if (run().menu().CanRewardNoel()) {
+    player->clip = settings._nhacNenNoel;
+  } else if (!settings._ListNhacNen.empty()) {
+    player->clip = settings._ListNhacNen[Random::Range(0, static_cast<int>(settings._ListNhacNen.size()))];
+  }
+  player->Play();
+}
+
+}  // namespace bf
