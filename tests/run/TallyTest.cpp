@@ -56,14 +56,23 @@ TEST_F(Tally, AResetDuringTheTallyStillCreditsTheFinishedRunOnce) {
   EXPECT_EQ(menu_.credited, 35) << "the cut-short tally must not credit again";
 }
 
-TEST_F(Tally, RowsShowTheirCountsAndShortFlightsShowNoAirTime) {
+TEST_F(Tally, EachRowShowsItsOwnKindAndShortFlightsShowNoAirTime) {
   OpenMap(1);
-  FinishWith({{ScoreEnum::Regular, 300}, {ScoreEnum::Air, 40}, {ScoreEnum::BoneBreak, 80}});
+  FinishWith({{ScoreEnum::Regular, 300}, {ScoreEnum::Air, 40}, {ScoreEnum::Flip, 55}, {ScoreEnum::BoneBreak, 80}});
   ASSERT_TRUE(PlayToTheEnd(30.0f));
-  EXPECT_EQ(Text(rows()._TxtTotalScore).find(": 420") != std::string::npos, true) << Text(rows()._TxtTotalScore);
-  // No flight of a second or more: the row shows ~0 seconds.
-  EXPECT_NE(Text(rows()._TxtAirTimeScore).find("40 (~0 "), std::string::npos) << Text(rows()._TxtAirTimeScore);
-  EXPECT_EQ(Text(rows()._TxtBoneBreakingScore).rfind("80 (", 0), 0u) << Text(rows()._TxtBoneBreakingScore);
+  EXPECT_EQ(Text(rows()._TxtTotalScore).find(": 475") != std::string::npos, true) << Text(rows()._TxtTotalScore);
+  struct Row {
+    const Ref<Label>& label;
+    std::string start;
+  };
+  // No flight of a second or more: the air row shows ~0 seconds. 475 points are 3 coins.
+  for (const Row& row : {Row{rows()._TxtDmgScore, "300"}, Row{rows()._TxtAirTimeScore, "40 (~0 "},
+                         Row{rows()._TxtFlipScore, "55 ("}, Row{rows()._TxtBoneBreakingScore, "80 ("},
+                         Row{rows()._TxtCoinEarns, "3"}}) {
+    EXPECT_EQ(Text(row.label).rfind(row.start, 0), 0u) << Text(row.label) << " should start with " << row.start;
+  }
+  EXPECT_EQ(Text(rows()._TxtDmgScore), "300");
+  EXPECT_EQ(Text(rows()._TxtCoinEarns), "3");
   EXPECT_FALSE(RowShown(rows()._TxtVehicleBreakingScore)) << "no vehicle, no vehicle row";
   EXPECT_TRUE(Shown(widgets().BtnReplay));
   EXPECT_FALSE(Shown(widgets()._BtnBackToMenu));
