@@ -147,13 +147,11 @@ class GamePlayCTL : public Component, public RunEvents {
   BridgeController* bridge() const;
 
   // The parts, for one another.
-  RunLifecycle& lifecycle() const { return *lifecycle_; }
   RunRiders& riders() const { return *riders_; }
   EndCountdown& countdown() const { return *countdown_; }
   RunScore& scoring() const { return *score_; }
   RunTally& tally() const { return *tally_; }
   CoinRewards& rewards() const { return *rewards_; }
-  PropPlacement& placement() const { return *placement_; }
   MenuShowcase& showcase() const { return *showcase_; }
   RunBackground& background() const { return *background_; }
   RunMusic& music() const { return *music_; }

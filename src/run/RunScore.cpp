@@ -18,10 +18,6 @@ namespace {
 
 const bool kRegistered = ComponentRegistrar<RunScore>("RunScore").Register();
 
-void Write(const Ref<Label>& label, const std::string& text) {
-  if (Label* l = label.Get()) l->SetText(text);
-}
-
 }  // namespace
 
 void RunScore::AddScore(int amount, ScoreEnum type, const Object* source) {
@@ -38,7 +34,7 @@ void RunScore::AddScore(int amount, ScoreEnum type) {
   Func* profile = run().profile();
   if (const Map* map = run().MapCurrent(); map && profile && Score_ > profile->GetBestScore(map->ID)) {
     profile->SetBestScore(map->ID, Score_);
-    Write(run().widgets._TxtBestScore, std::to_string(Score_));
+    WriteLabel(run().widgets._TxtBestScore, std::to_string(Score_));
   }
   AllScores_[static_cast<int>(type)] += amount;
 }
@@ -51,11 +47,11 @@ void RunScore::Clear() {
 
 void RunScore::ShowBestScore(const Map& map) {
   const Func* profile = run().profile();
-  if (profile) Write(run().widgets._TxtBestScore, std::to_string(profile->GetBestScore(map.ID)));
+  if (profile) WriteLabel(run().widgets._TxtBestScore, std::to_string(profile->GetBestScore(map.ID)));
 }
 
 void RunScore::WriteScoreLabel() {
-  Write(run().widgets._TxtScore, GameLanguage::getText("Score") + ": " + std::to_string(Score_));
+  WriteLabel(run().widgets._TxtScore, GameLanguage::getText("Score") + ": " + std::to_string(Score_));
 }
 
 }  // namespace bf

@@ -93,10 +93,6 @@ std::array<TallyRow, 6> TallyRows(const S& s, const RunResult& run) {
   }};
 }
 
-void Write(const Ref<Label>& label, const std::string& text) {
-  if (Label* l = label.Get()) l->SetText(text);
-}
-
 void SlideIn(const std::vector<Ref<Tween>>& row) {
   for (const Ref<Tween>& tween : row) {
     if (Tween* t = tween.Get()) {
@@ -150,7 +146,7 @@ void RunTally::CreditRun() {
 
 Routine RunTally::Tally() {
   const RunResult& result = _LastRun;
-  Write(settings._TxtTotalScore, GameLanguage::getText("Score") + ": " + std::to_string(result.score));
+  WriteLabel(settings._TxtTotalScore, GameLanguage::getText("Score") + ": " + std::to_string(result.score));
   Relayout(settings._GridEndGameTxt);
   std::array<TallyRow, 6> rows = TallyRows(settings, result);
   // Every row waits at its start position until it slides in.
@@ -166,10 +162,10 @@ Routine RunTally::Tally() {
     SlideIn(*row.slideIn);
     co_await WaitRealSeconds(kRowSeconds);
     while (row.count.Next()) {
-      if (row.written) Write(*row.label, row.text(row.count.shown));
+      if (row.written) WriteLabel(*row.label, row.text(row.count.shown));
       co_await WaitRealSeconds(kTickSeconds);
     }
-    if (row.written) Write(*row.label, row.finalText);
+    if (row.written) WriteLabel(*row.label, row.finalText);
     // A row that may have hidden lays the others out again.
     if (row.hideable) Relayout(settings._GridEndGameTxt);
   }

@@ -2,11 +2,12 @@
 // The run screen's widgets, set by scene data and shared by the parts of the
 // run controller. They are plain scene objects shown and hidden by the run;
 // one that scene data left out is skipped.
+#include <string>
+
 #include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
 
 namespace bf {
-
-class Label;
 
 struct RunWidgets {
   Ref<GameObject> _ButtonStart;  // the force button
@@ -34,6 +35,10 @@ struct RunWidgets {
 
 inline void Show(const Ref<GameObject>& widget, bool shown) {
   if (GameObject* object = widget.Get()) object->SetActive(shown);
+}
+
+inline void WriteLabel(const Ref<Label>& label, const std::string& text) {
+  if (Label* shown = label.Get()) shown->SetText(text);
 }
 
 // Enabling a grid lays its children out again.
