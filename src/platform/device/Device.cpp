@@ -48,4 +48,17 @@ std::string UtcOffsetText(int utcOffsetMinutes) {
   return fmt::format("{}{:02}:{:02}", sign, magnitude / 60, magnitude % 60);
 }
 
+std::optional<int> ParseUtcOffset(std::string_view text) {
+  if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':') return std::nullopt;
+  for (int i : {1, 2, 4, 5}) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  }
+  const int hours = (text[1] - '0') * 10 + (text[2] - '0');
+  const int minutes = (text[4] - '0') * 10 + (text[5] - '0');
+  constexpr int kWidestOffsetMinutes = 14 * 60;
+  const int magnitude = hours * 60 + minutes;
+  if (minutes > 59 || magnitude > kWidestOffsetMinutes) return std::nullopt;
+  return text[0] == '-' ? -magnitude : magnitude;
+}
+
 }  // namespace bf::Device

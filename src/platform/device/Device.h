@@ -1,7 +1,9 @@
 #pragma once
 // Facts about the device the game runs on.
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace bf {
 
@@ -18,6 +20,9 @@ struct LocalTime {
 LocalTime Now();
 // "+07:00" style offset text.
 std::string UtcOffsetText(int utcOffsetMinutes);
+// The minutes of such a text ("-05:30" is -330); none for anything else or
+// beyond 14 hours either way.
+std::optional<int> ParseUtcOffset(std::string_view text);
 }  // namespace Device
 
 }  // namespace bf
