@@ -10,10 +10,14 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libopenal-dev libsndfile1-dev libstb-dev
   libbox2d-dev libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libsqlite3-dev libssl-dev
   libgl1-mesa-dev libgl1-mesa-dri
+  # HTTPS (online time) and the certificates it trusts
+  libcurl4-openssl-dev ca-certificates
   fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # a throw-away certificate for the tests' local HTTPS server
+  openssl
   # content generation (sounds) and the content scripts
   sox espeak-ng python3
 )

@@ -24,11 +24,27 @@ struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
   std::vector<std::string> lines;
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { spdlog::default_logger()->sinks().push_back(sink_); }
+LogCapture::LogCapture(From from) : sink_(std::make_shared<Sink>()) {
+  auto& logger = *spdlog::default_logger();
+  const spdlog::level::level_enum before = logger.level();
+  savedLevel_ = static_cast<int>(before);
+  for (const auto& sink : logger.sinks()) {
+    savedSinkLevels_.push_back(static_cast<int>(sink->level()));
+    // The sinks already there go on showing only what they showed before.
+    sink->set_level(std::max(sink->level(), before));
+  }
+  if (from == From::Info) logger.set_level(std::min(before, spdlog::level::info));
+  logger.sinks().push_back(sink_);
+}
 
 LogCapture::~LogCapture() {
-  auto& sinks = spdlog::default_logger()->sinks();
+  auto& logger = *spdlog::default_logger();
+  auto& sinks = logger.sinks();
   sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+  for (std::size_t i = 0; i < sinks.size() && i < savedSinkLevels_.size(); ++i) {
+    sinks[i]->set_level(static_cast<spdlog::level::level_enum>(savedSinkLevels_[i]));
+  }
+  logger.set_level(static_cast<spdlog::level::level_enum>(savedLevel_));
 }
 
 std::vector<std::string> LogCapture::Lines() const { return sink_->Snapshot(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Collects the log lines written while it lives (at the test log level, so
-// warnings and errors), for tests that check a diagnostic was or was not given.
+// warnings and errors, or from info lines on when asked), for tests that check
+// a diagnostic was or was not given. The console keeps its own level.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@ namespace bf::test {
 
 class LogCapture {
  public:
-  LogCapture();
+  enum class From { TestLevel, Info };
+  explicit LogCapture(From from = From::TestLevel);
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -22,6 +24,8 @@ class LogCapture {
  private:
   struct Sink;
   std::shared_ptr<Sink> sink_;
+  int savedLevel_ = 0;  // the logger's level before, restored afterwards
+  std::vector<int> savedSinkLevels_;
 };
 
 }  // namespace bf::test
