@@ -1,0 +1,46 @@
+#include "time/ClockSettings.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/ServiceSettings.h"
+
+namespace bf {
+
+namespace {
+
+constexpr std::string_view kHttps = "https://";
+
+// A positive number under `key`, else `fallback` (logged when something else is there).
+double PositiveNumber(const nlohmann::json& section, const char* key, double fallback) {
+  const auto it = section.find(key);
+  if (it == section.end()) return fallback;
+  if (!it->is_number() || it->get<double>() <= 0.0) {
+    log::Warn("clock settings: \"{}\" must be a positive number; using {}", key, fallback);
+    return fallback;
+  }
+  return it->get<double>();
+}
+
+}  // namespace
+
+ClockSettings ClockSettings::Read(const nlohmann::json& section) {
+  ClockSettings settings;
+  if (const auto urls = section.find("urls"); urls != section.end()) {
+    if (!urls->is_array()) log::Warn("clock settings: \"urls\" must be a list of https:// addresses");
+    for (const auto& url : urls->is_array() ? *urls : nlohmann::json::array()) {
+      if (url.is_string() && url.get<std::string>().starts_with(kHttps)) {
+        settings.urls.push_back(url.get<std::string>());
+      } else {
+        log::Warn("clock settings: skipping {}, not an https:// address", url.dump());
+      }
+    }
+  }
+  if (settings.urls.empty()) log::Warn("clock settings: no address to read the time from; the clock stays on the device time");
+  settings.requestTimeoutSeconds = PositiveNumber(section, "requestTimeoutSeconds", settings.requestTimeoutSeconds);
+  settings.retryCapSeconds = static_cast<float>(PositiveNumber(section, "retryCapSeconds", settings.retryCapSeconds));
+  if (const auto ca = section.find("caFile"); ca != section.end() && ca->is_string()) settings.caFile = ca->get<std::string>();
+  return settings;
+}
+
+ClockSettings ClockSettings::Of(World& world) { return Read(ServiceSettings::Of(world).Section("clock")); }
+
+}  // namespace bf
