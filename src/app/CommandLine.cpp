@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/device/Device.h"
+#include "time/DateFormat.h"
+
 namespace bf {
 
 std::optional<long long> ParseInteger(const std::string& text, long long min, long long max) {
@@ -39,6 +42,9 @@ std::string UsageText() {
          "  --map N             start a run on map N (default 1)\n"
          "  --demo NAME         show an engine demo scene instead of the game (ui)\n"
          "  --screenshot FILE   write the last frame to FILE (PNG); use with --frames\n"
+         "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
+         "                      start the device clock at this local time (no online time)\n"
+         "  --utc-offset +HH:MM the device's offset from UTC for --clock (default: this machine's)\n"
          "  --help              show this text\n";
 }
 
@@ -87,6 +93,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       auto v = value();
       if (!v || v->empty()) return fail("bonefall: --screenshot needs a file name");
       o.screenshot = *v;
+    } else if (arg == "--clock") {
+      auto v = value();
+      o.clock = v ? ParseDate(*v, "yyyy-MM-dd HH:mm:ss") : std::nullopt;
+      if (!o.clock) return fail(fmt::format("bonefall: --clock needs \"YYYY-MM-DD HH:MM:SS\", got '{}'", v.value_or("")));
+    } else if (arg == "--utc-offset") {
+      auto v = value();
+      o.utcOffsetMinutes = v ? Device::ParseUtcOffset(*v) : std::nullopt;
+      if (!o.utcOffsetMinutes) return fail(fmt::format("bonefall: --utc-offset needs +HH:MM or -HH:MM, got '{}'", v.value_or("")));
     } else {
       return fail(fmt::format("bonefall: unknown option '{}' (see bonefall --help)", arg));
     }
@@ -94,6 +108,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.mode == LaunchOptions::Mode::Headless && o.frames == 0) {
     return fail("bonefall: --headless needs --frames N");
   }
+  if (o.utcOffsetMinutes && !o.clock) return fail("bonefall: --utc-offset needs --clock");
   if (!o.screenshot.empty() && o.frames == 0) return fail("bonefall: --screenshot needs --frames N");
   if (!o.screenshot.empty() && o.mode == LaunchOptions::Mode::Headless) {
     return fail("bonefall: --screenshot needs a window; drop --headless");

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DateTime.h"
+
 namespace bf {
 
 struct LaunchOptions {
@@ -16,6 +18,10 @@ struct LaunchOptions {
   std::string demo;        // a demo scene instead of the game
   std::string screenshot;  // write the last frame to this PNG file
   int map = 1;
+  // --clock: the device's local time at start-up (the game clock starts there
+  // and runs offline); --utc-offset: the device's zone (default: the machine's).
+  std::optional<DateTime> clock;
+  std::optional<int> utcOffsetMinutes;
 };
 
 struct ParseResult {

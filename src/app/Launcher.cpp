@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/GameClock.h"
 #include "app/GameScene.h"
 #include "app/SimCommandLine.h"
 #include "app/Simulator.h"
@@ -25,7 +26,7 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kDemoForce = 0.8f;
 
 // The world with its engine systems and save, holding the game scene or a demo.
-std::unique_ptr<World> MakeWorld(const LaunchOptions& options) {
+std::unique_ptr<World> MakeWorld(const LaunchOptions& options, bool onlineTime) {
   auto world = std::make_unique<World>(WorldOptions{options.seed.value_or(5489u), {}});
   const auto dataFolder = SettingsStore::DefaultFolder(options.dataDir);
   world->SetService(SettingsStore::OpenFolder(dataFolder));
@@ -34,9 +35,12 @@ std::unique_ptr<World> MakeWorld(const LaunchOptions& options) {
   world->AddSystem(std::make_unique<RenderSystem>(*world));
   if (!options.demo.empty()) {
     if (LoadDemoScene(*world, options.demo) == nullptr) return nullptr;
-  } else if (!LoadGameScene(*world) || !OpenRun(*world, options.map)) {
-    return nullptr;
+    return world;
   }
+  // The scene comes first: its profile runs the first-launch wipe of the save before the clock writes to it.
+  if (!LoadGameScene(*world)) return nullptr;
+  StartGameClock(*world, options, onlineTime);
+  if (!OpenRun(*world, options.map)) return nullptr;
   return world;
 }
 
@@ -63,7 +67,7 @@ int Play(const LaunchOptions& options) {
     demo.dataDir = options.dataDir;
     return RunSimulator(demo);
   }
-  auto world = MakeWorld(options);
+  auto world = MakeWorld(options, window != nullptr && options.screenshot.empty());
   if (!world) return 1;
   if (!window) {
     log::Warn("{}; running headless for {} frames instead", whyNot, options.frames);
@@ -101,7 +105,7 @@ int RunBonefall(const std::vector<std::string>& args) {
       std::fputs(UsageText().c_str(), stdout);
       return 0;
     case LaunchOptions::Mode::Headless: {
-      auto world = MakeWorld(options);
+      auto world = MakeWorld(options, false);
       return world ? RunHeadless(*world, options.frames) : 1;
     }
     case LaunchOptions::Mode::Play:

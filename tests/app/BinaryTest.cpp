@@ -71,6 +71,26 @@ TEST(Binary, LaterLaunchKeepsTheSave) {
   EXPECT_EQ(store->GetString("Language"), "Russian");
 }
 
+TEST(Binary, ClockOptionStartsTheGameAtThatLocalTime) {
+  test::TempDir dir;
+  const std::string args = "--headless --frames 3 --data-dir " + dir.path().string();
+  Outcome o = RunBonefall(args + " --clock \"2026-12-20 10:00:00\" --utc-offset +07:00");
+  ASSERT_EQ(o.exitCode, 0) << o.output;
+  auto store = SettingsStore::OpenFolder(dir.path());
+  EXPECT_EQ(store->GetString("timeZone"), "+07:00");
+  EXPECT_EQ(store->GetString("FirstLoginDay"), "20/12/2026 10:00:00");
+  EXPECT_EQ(store->GetString("FirstLoginWeek"), "20/12/2026 00:00:00");
+  EXPECT_EQ(store->GetInt("retention", -1), 0);
+  store.reset();
+  // Two days on, in another zone: a new day, the third day of play, the first zone kept.
+  ASSERT_EQ(RunBonefall(args + " --clock \"2026-12-22 09:00:00\" --utc-offset +09:00").exitCode, 0);
+  store = SettingsStore::OpenFolder(dir.path());
+  EXPECT_EQ(store->GetString("FirstLoginDay"), "22/12/2026 09:00:00");
+  EXPECT_EQ(store->GetString("FirstLoginWeek"), "22/12/2026 09:00:00");
+  EXPECT_EQ(store->GetInt("retention", -1), 2);
+  EXPECT_EQ(store->GetString("timeZone"), "+07:00");
+}
+
 TEST(Binary, UnknownFlagIsOneLineAndExitCodeTwo) {
   Outcome o = RunBonefall("--headless --frames 5 --warp-speed");
   EXPECT_EQ(o.exitCode, 2);

@@ -18,12 +18,24 @@ TEST(CommandLine, BadInputGivesOneLineErrors) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frobnicate"},          {"--frames"},          {"--frames", "0"},   {"--frames", "12x"},
       {"--seed", "-1"},          {"--seed", "1e3"},     {"--headless"},      {"--map", "zero"},
-      {"--data-dir"},            {"--screenshot", "a.png"}, {"--headless", "--frames", "2", "--screenshot", "a.png"}};
+      {"--data-dir"},            {"--screenshot", "a.png"}, {"--headless", "--frames", "2", "--screenshot", "a.png"},
+      {"--clock"},               {"--clock", "2026-12-20"}, {"--clock", "2026-02-30 10:00:00"},
+      {"--clock", "20/12/2026 10:00:00"}, {"--utc-offset", "+07:00"},
+      {"--clock", "2026-12-20 10:00:00", "--utc-offset", "7"},
+      {"--clock", "2026-12-20 10:00:00", "--utc-offset", "+15:00"}};
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);
     EXPECT_FALSE(r.error.empty()) << args[0];
     EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
   }
+}
+
+TEST(CommandLine, ClockSetsTheDeviceTimeAndZone) {
+  auto r = ParseCommandLine({"--clock", "2026-12-20 10:00:00", "--utc-offset", "-05:30"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.clock, DateTime::Civil(2026, 12, 20, 10, 0, 0));
+  EXPECT_EQ(r.options.utcOffsetMinutes, -330);
+  EXPECT_FALSE(ParseCommandLine({"--clock", "2026-12-20 10:00:00"}).options.utcOffsetMinutes);
 }
 
 TEST(CommandLine, HelpWinsOverEverythingAfterIt) {

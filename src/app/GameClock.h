@@ -1,0 +1,13 @@
+#pragma once
+// Starts the game's clock: the device clock it runs on (the machine's, or the
+// one --clock sets) and MyTime, which lives for the whole launch beside the
+// game scene. Online time is read only in windowed play on the machine's own
+// clock: headless and screenshot runs replay exactly and never touch the network.
+namespace bf {
+
+class World;
+struct LaunchOptions;
+
+void StartGameClock(World& world, const LaunchOptions& options, bool onlineTime);
+
+}  // namespace bf
