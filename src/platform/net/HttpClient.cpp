@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/core/Log.h"
 
@@ -15,9 +14,12 @@ namespace {
 constexpr std::string_view kHttps = "https://";
 constexpr long kMaxRedirects = 5;
 
+// Header names are ASCII; the locale must not change how they compare.
 std::string LowerAscii(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   return out;
 }
 
