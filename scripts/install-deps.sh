@@ -16,6 +16,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # clicks for the window tests (the advert card's close button)
+  xdotool
   # a throw-away certificate for the tests' local HTTPS server
   openssl
   # content generation (sounds) and the content scripts

@@ -1,75 +1,35 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "platform/render/PngFile.h"
+#include "support/BinaryRunner.h"
+#include "support/Pixels.h"
 #include "support/TempDir.h"
+#include "support/VirtualDisplay.h"
 
 namespace bf {
 namespace {
 
-struct ShellRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-ShellRun Shell(const std::string& command) {
-  ShellRun run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb PixelAt(const PngImage& image, int x, int y) {
-  const std::uint8_t* p = image.rgba.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
-  return {p[0], p[1], p[2]};
-}
-
-bool Near(const Rgb& a, const Rgb& b, int tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-int CountNear(const PngImage& image, int x0, int y0, int x1, int y1, const Rgb& colour, int tolerance) {
-  int count = 0;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) count += Near(PixelAt(image, x, y), colour, tolerance) ? 1 : 0;
-  }
-  return count;
-}
+using test::CountNear;
+using test::Near;
+using test::PixelAt;
+using test::Rgb;
 
 // The demo scene drawn by the real binary in a virtual X display with Mesa's
 // software renderer; the last frame is read back from the frame buffer.
 class ScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (Shell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed; no display to draw on";
+    if (!test::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed; no display to draw on";
     shot = dir / "demo.png";
-    // Under the sanitizers, leak checking is off for this child only: the GL
-    // driver and the session-bus library leave allocations behind in modules
-    // already unloaded at exit, which cannot be told apart. Every in-process
-    // test still checks our own code for leaks.
-    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x800x24' " +
-                                std::string(BONEFALL_BINARY) + " --demo ui --frames 20 --screenshot " +
-                                shot.string() + " --data-dir " + (dir / "data").string();
-    run = Shell(command);
-    if (run.output.find("needs a window") != std::string::npos) {
-      GTEST_SKIP() << "no display could be opened: " << run.output;
-    }
+    run = test::RunCommand(test::InVirtualDisplay(std::string(BONEFALL_BINARY) + " --demo ui --frames 20 --screenshot " +
+                                                  shot.string() + " --data-dir " + (dir / "data").string()));
+    if (test::NoDisplayOpened(run.output)) GTEST_SKIP() << "no display could be opened: " << run.output;
   }
   test::TempDir dir;
   std::filesystem::path shot;
-  ShellRun run;
+  test::CommandOutcome run;
 };
 
 TEST_F(ScreenshotTest, DemoShowsItsShapesBackgroundAndLabel) {

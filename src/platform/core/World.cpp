@@ -26,7 +26,8 @@ void Guarded(Component& c, const char* hook, Fn&& fn) {
 }  // namespace
 
 World::World(WorldOptions options)
-    : rng_(options.seed),
+    : seed_(options.seed),
+      rng_(options.seed),
       routines_(time_),
       resources_(std::make_unique<Resources>(options.assetRoot.empty() ? Resources::DefaultRoot()
                                                                       : std::filesystem::path(options.assetRoot))),

@@ -75,6 +75,9 @@ class World {
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
   RandomGenerator& Rng() { return rng_; }
+  // The seed the world was made with, for engine services that keep a random
+  // stream of their own so that their draws never shift the game's.
+  std::uint32_t seed() const { return seed_; }
   RoutineScheduler& routines() { return routines_; }
   Resources& resources() { return *resources_; }
 
@@ -121,6 +124,7 @@ class World {
   friend void ReorderRoot(World& world, GameObject& object, int index);
 
   TimeState time_;
+  std::uint32_t seed_;
   RandomGenerator rng_;
   RoutineScheduler routines_;
   std::unique_ptr<Resources> resources_;
