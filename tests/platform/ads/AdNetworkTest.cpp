@@ -105,22 +105,33 @@ TEST(AdNetwork, InterstitialShownPaysThenClosesByItselfAtItsEndHeadless) {
   EXPECT_EQ(ads.network.showing(), nullptr);
 }
 
-TEST(AdNetwork, RewardedWatchedToTheEndPaysTheRewardOnceBeforeClosing) {
-  AdTestWorld ads;
-  ads.Initialise();
-  ads.Load(AdFormat::Rewarded, kReward);
-  ads.heard.clear();
-  ads.network.Show(kReward, "");
-  ads.Run(20);
-  EXPECT_EQ(ads.Kinds(), (std::vector<Kind>{Kind::Shown, Kind::RevenuePaid, Kind::RewardEarned, Kind::Closed}));
+TEST(AdNetwork, HeadlessAdvertRunsItsCourseAndClosesByItself) {
+  struct Case {
+    AdFormat format;
+    float clickRate;
+    std::vector<Kind> kinds;
+  } cases[] = {
+      // A rewarded advert watched to the end pays its reward once, before it closes.
+      {AdFormat::Rewarded, 0.0f, {Kind::Shown, Kind::RevenuePaid, Kind::RewardEarned, Kind::Closed}},
+      {AdFormat::AppOpen, 0.0f, {Kind::Shown, Kind::RevenuePaid, Kind::Closed}},
+      // The simulated player taps as often as the click rate says.
+      {AdFormat::Interstitial, 1.0f, {Kind::Shown, Kind::RevenuePaid, Kind::Clicked, Kind::Closed}},
+  };
+  for (const Case& c : cases) {
+    auto settings = QuickAdSettings();
+    settings.For(c.format).clickRate = c.clickRate;
+    AdTestWorld ads(settings);
+    ads.Initialise();
+    ads.LoadAndShow(c.format, kInter, "p");
+    ads.Run(20);
+    EXPECT_EQ(ads.Kinds(), c.kinds) << AdFormatName(c.format);
+  }
 }
 
 TEST(AdNetwork, RewardedClosedEarlyPaysNoReward) {
   AdTestWorld ads;
   ads.Initialise();
-  ads.Load(AdFormat::Rewarded, kReward);
-  ads.heard.clear();
-  ads.network.Show(kReward, "");
+  ads.LoadAndShow(AdFormat::Rewarded, kReward, "");
   ads.Run(3);
   EXPECT_TRUE(ads.network.Close()) << "a rewarded advert may be closed at any time";
   ads.Run(20);
@@ -140,10 +151,8 @@ class CloserAtTheEnd : public Component {
 TEST(AdNetwork, RewardedClosedInTheFrameItEndsStillPays) {
   AdTestWorld ads;
   ads.Initialise();
-  ads.Load(AdFormat::Rewarded, kReward);
   ads.world.CreateGameObject("player")->AddComponent<CloserAtTheEnd>();
-  ads.heard.clear();
-  ads.network.Show(kReward, "");
+  ads.LoadAndShow(AdFormat::Rewarded, kReward, "");
   ads.Run(16);
   EXPECT_EQ(ads.Kinds(), (std::vector<Kind>{Kind::Shown, Kind::RevenuePaid, Kind::RewardEarned, Kind::Closed}));
 }
@@ -253,9 +262,7 @@ TEST(AdNetwork, RevenueRecordNamesTheUnitFormatSourceAndAmount) {
   ads.Initialise();
   const std::vector<std::string> sources = ads.network.settings().sources;
   for (int i = 0; i < 20; ++i) {
-    ads.Load(AdFormat::Interstitial, kInter);
-    ads.heard.clear();
-    ads.network.Show(kInter, "resetgame");
+    ads.LoadAndShow(AdFormat::Interstitial, kInter, "resetgame");
     ads.Frame();
     ASSERT_EQ(ads.Kinds(), (std::vector<Kind>{Kind::Shown, Kind::RevenuePaid}));
     const AdInfo& paid = ads.heard[1].notification.ad;
@@ -268,18 +275,6 @@ TEST(AdNetwork, RevenueRecordNamesTheUnitFormatSourceAndAmount) {
     EXPECT_EQ(paid.source, ads.heard[0].notification.ad.source) << "the shown advert is the one paid for";
     ads.Run(6);
   }
-}
-
-TEST(AdNetwork, HeadlessPlayerTapsAsOftenAsTheClickRateSays) {
-  auto settings = QuickAdSettings();
-  settings.interstitial.clickRate = 1.0f;
-  AdTestWorld ads(settings);
-  ads.Initialise();
-  ads.Load(AdFormat::Interstitial, kInter);
-  ads.heard.clear();
-  ads.network.Show(kInter, "p");
-  ads.Run(6);
-  EXPECT_EQ(ads.Kinds(), (std::vector<Kind>{Kind::Shown, Kind::RevenuePaid, Kind::Clicked, Kind::Closed}));
 }
 
 TEST(AdNetwork, BannerShowsOnceLoadedPaysOncePerLoadAndHides) {

@@ -178,9 +178,7 @@ TEST_F(AdOverlayTest, RewardedClosedOnItsButtonPaysOnlyWhenWatchedToTheEnd) {
     int rewards;
   } cases[] = {{5.0f, 0}, {14.5f, 0}, {15.1f, 1}};
   for (const Case& c : cases) {
-    ads.Load(AdFormat::Rewarded, kReward);
-    ads.heard.clear();
-    ads.network.Show(kReward, "");
+    ads.LoadAndShow(AdFormat::Rewarded, kReward, "");
     ads.Run(c.closeAt);
     Tap(kOnCloseButton);
     EXPECT_FALSE(CardUp()) << c.closeAt;

@@ -59,6 +59,13 @@ class AdTestWorld {
     Run(network.settings().For(format).loadSecondsMax + kFrame);
   }
 
+  // Loads the unit, forgets what was heard so far and shows the advert.
+  void LoadAndShow(AdFormat format, const std::string& unit, const std::string& placement) {
+    Load(format, unit);
+    heard.clear();
+    network.Show(unit, placement);
+  }
+
   std::vector<AdNotification::Kind> Kinds() const {
     std::vector<AdNotification::Kind> kinds;
     for (const auto& h : heard) kinds.push_back(h.notification.kind);
