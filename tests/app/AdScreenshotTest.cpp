@@ -38,7 +38,9 @@ class AdScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!test::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed; no display to draw on";
-    if (test::RunCommand("command -v xdotool").exitCode != 0) GTEST_SKIP() << "xdotool is not installed; no one to click";
+    if (test::RunCommand("command -v xdotool").exitCode != 0) {
+      GTEST_SKIP() << "xdotool is not installed; no one to click";
+    }
   }
 
   // Runs the demo for `frames` frames and keeps the last one. With
@@ -67,7 +69,10 @@ class AdScreenshotTest : public ::testing::Test {
     return shot;
   }
 
-  static int Red(const PngImage& image) { return CountNear(image, kCloseX - 80, kCloseY - 25, kCloseX + 80, kCloseY + 25, kCloseRed, 12); }
+  // Pixels of the close button's red around its place.
+  static int Red(const PngImage& image) {
+    return CountNear(image, kCloseX - 80, kCloseY - 25, kCloseX + 80, kCloseY + 25, kCloseRed, 12);
+  }
   static bool CardUp(const PngImage& image) {
     return Near(PixelAt(image, 290, 400), kCard, 8) && Near(PixelAt(image, 400, 320), kCreative, 8) &&
            PixelAt(image, 100, 400).b < 80;  // the backdrop darkens the game around the card

@@ -23,8 +23,9 @@ class ScreenshotTest : public ::testing::Test {
   void SetUp() override {
     if (!test::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed; no display to draw on";
     shot = dir / "demo.png";
-    run = test::RunCommand(test::InVirtualDisplay(std::string(BONEFALL_BINARY) + " --demo ui --frames 20 --screenshot " +
-                                                  shot.string() + " --data-dir " + (dir / "data").string()));
+    const std::string game = std::string(BONEFALL_BINARY) + " --demo ui --frames 20 --screenshot " + shot.string() +
+                             " --data-dir " + (dir / "data").string();
+    run = test::RunCommand(test::InVirtualDisplay(game));
     if (test::NoDisplayOpened(run.output)) GTEST_SKIP() << "no display could be opened: " << run.output;
   }
   test::TempDir dir;

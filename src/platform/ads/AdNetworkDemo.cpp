@@ -60,7 +60,9 @@ void AdNetworkDemo::OnNotification(const AdNotification& n) {
       }
       break;
     case Kind::LoadFailed:
-      if (interstitial && !interstitialShown_) Invoke("LoadInterstitial", retrySeconds_, [this] { LoadInterstitial(); });
+      if (interstitial && !interstitialShown_) {
+        Invoke("LoadInterstitial", retrySeconds_, [this] { LoadInterstitial(); });
+      }
       break;
     default:
       break;

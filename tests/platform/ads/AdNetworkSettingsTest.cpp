@@ -28,35 +28,34 @@ TEST(AdNetworkSettings, ShippedFileReadsWithoutComplaintAndIsPlayable) {
 }
 
 TEST(AdNetworkSettings, ValuesOutOfRangeAreMendedWithALine) {
+  using Read = const AdNetworkSettings&;
   struct Case {
     const char* json;
-    std::function<void(const AdNetworkSettings&)> check;
+    std::function<void(Read)> check;
     int lines;
   } cases[] = {
-      {R"({"interstitial": {"fillRate": 1.5}})", [](const AdNetworkSettings& s) { EXPECT_EQ(s.interstitial.fillRate, 1.0f); }, 1},
+      {R"({"interstitial": {"fillRate": 1.5}})", [](Read s) { EXPECT_EQ(s.interstitial.fillRate, 1.0f); }, 1},
       {R"({"rewarded": {"loadSeconds": [3, 1]}})",
-       [](const AdNetworkSettings& s) {
+       [](Read s) {
          EXPECT_EQ(s.rewarded.loadSecondsMin, 1.0f);
          EXPECT_EQ(s.rewarded.loadSecondsMax, 3.0f);
        },
        0},
       {R"({"banner": {"loadSeconds": 2}})",
-       [](const AdNetworkSettings& s) {
+       [](Read s) {
          EXPECT_EQ(s.banner.loadSecondsMin, 2.0f);
          EXPECT_EQ(s.banner.loadSecondsMax, 2.0f);
        },
        0},
-      {R"({"appOpen": {"loadSeconds": [-1, 2]}})", [](const AdNetworkSettings& s) { EXPECT_EQ(s.appOpen.loadSecondsMin, 0.0f); },
-       1},
-      {R"({"interstitial": {"showSeconds": 0}})", [](const AdNetworkSettings& s) { EXPECT_GT(s.interstitial.showSeconds, 0.0f); },
-       1},
+      {R"({"appOpen": {"loadSeconds": [-1, 2]}})", [](Read s) { EXPECT_EQ(s.appOpen.loadSecondsMin, 0.0f); }, 1},
+      {R"({"interstitial": {"showSeconds": 0}})", [](Read s) { EXPECT_GT(s.interstitial.showSeconds, 0.0f); }, 1},
       {R"({"interstitial": {"showSeconds": 5, "closeAfterSeconds": 9}})",
-       [](const AdNetworkSettings& s) { EXPECT_EQ(s.interstitial.closeAfterSeconds, 5.0f); }, 1},
+       [](Read s) { EXPECT_EQ(s.interstitial.closeAfterSeconds, 5.0f); }, 1},
       {R"({"rewarded": {"fillRate": "high"}})",
-       [](const AdNetworkSettings& s) { EXPECT_EQ(s.rewarded.fillRate, AdFormatSettings{}.fillRate); }, 1},
-      {R"({"sources": []})", [](const AdNetworkSettings& s) { EXPECT_EQ(s.sources, AdNetworkSettings{}.sources); }, 1},
+       [](Read s) { EXPECT_EQ(s.rewarded.fillRate, AdFormatSettings{}.fillRate); }, 1},
+      {R"({"sources": []})", [](Read s) { EXPECT_EQ(s.sources, AdNetworkSettings{}.sources); }, 1},
       {R"({"online": "yes", "consent": {"region": true, "country": "FR"}})",
-       [](const AdNetworkSettings& s) {
+       [](Read s) {
          EXPECT_TRUE(s.online);
          EXPECT_TRUE(s.consentRegion);
          EXPECT_EQ(s.countryCode, "FR");
