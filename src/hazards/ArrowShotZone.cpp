@@ -1,5 +1,6 @@
 #include "hazards/ArrowShotZone.h"
 
+#include "game/RunEvents.h"
 #include "hazards/Arrow.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
@@ -7,7 +8,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
-#include "ragdoll/RunEvents.h"
 #include "ragdoll/StickManPart.h"
 
 namespace bf {

@@ -1,5 +1,6 @@
 #include "hazards/Bomb.h"
 
+#include "game/RunEvents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Random.h"
@@ -13,7 +14,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/settings/SettingsStore.h"
 #include "profile/ProfileKeys.h"
-#include "ragdoll/RunEvents.h"
 #include "ragdoll/StickManPart.h"
 
 namespace bf {

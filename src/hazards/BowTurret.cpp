@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "game/RunEvents.h"
 #include "hazards/Arrow.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "ragdoll/RunEvents.h"
 #include "ragdoll/StickMan.h"
 
 namespace bf {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "game/ParticleElement.h"
+#include "game/ParticlesManager.h"
+#include "game/RunEvents.h"
 #include "hazards/Bomb.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
-#include "ragdoll/ParticleElement.h"
-#include "ragdoll/ParticlesManager.h"
-#include "ragdoll/RunEvents.h"
 #include "vehicle/Vehicle.h"
 #include "vehicle/VehiclePart.h"
 

@@ -1,8 +1,8 @@
 #include "hazards/PropHolder.h"
 
+#include "game/RunEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "ragdoll/RunEvents.h"
 
 namespace bf {
 

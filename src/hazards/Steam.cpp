@@ -1,9 +1,9 @@
 #include "hazards/Steam.h"
 
+#include "game/RunEvents.h"
 #include "hazards/FadingPush.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Collider.h"
-#include "ragdoll/RunEvents.h"
 
 namespace bf {
 

@@ -1,6 +1,8 @@
 #pragma once
 // The settings-store keys of the player profile. "Language" belongs to the
-// language setting (localization/LanguageSetting.h).
+// language setting (localization/LanguageSetting.h), "Sound" and "Slow" to
+// the player's switches (game/PlayerSwitches.h).
+#include "game/PlayerSwitches.h"
 
 namespace bf::keys {
 
@@ -16,8 +18,6 @@ inline constexpr char kBestScore[] = "BestScore";
 inline constexpr char kWatchVideoStickShop[] = "WatchVideoStickShop";
 inline constexpr char kWatchVideoPropShop[] = "WatchVideoStickPropShop";
 inline constexpr char kWatchVideoVehicleShop[] = "WatchVideoStickVehicleShop";
-inline constexpr char kSound[] = "Sound";
-inline constexpr char kSlow[] = "Slow";
 inline constexpr char kRate[] = "Rate";
 inline constexpr char kMissionSaveName[] = "MissionSaveName";
 inline constexpr char kMissionSaveEndCount[] = "MissionSaveEndCount";

@@ -1,7 +1,7 @@
 #include "ragdoll/SlowOnHit.h"
 
+#include "game/RunEvents.h"
 #include "platform/core/ComponentRegistry.h"
-#include "ragdoll/RunEvents.h"
 
 namespace bf {
 

@@ -1,8 +1,8 @@
 #include "ragdoll/SoundHit.h"
 
+#include "game/RunEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Collision.h"
-#include "ragdoll/RunEvents.h"
 #include "ragdoll/StickManPart.h"
 
 namespace bf {

@@ -1,6 +1,6 @@
 #pragma once
 // An object that sounds when a body part hits it; louder for harder hits.
-#include "ragdoll/RandomAudio.h"
+#include "game/RandomAudio.h"
 
 namespace bf {
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "game/ParticlesManager.h"
+#include "game/PlayerSwitches.h"
+#include "game/RandomAudio.h"
+#include "game/RunEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
@@ -15,9 +19,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/settings/SettingsStore.h"
 #include "profile/ProfileKeys.h"
-#include "ragdoll/ParticlesManager.h"
-#include "ragdoll/RandomAudio.h"
-#include "ragdoll/RunEvents.h"
 #include "ragdoll/StickManPart.h"
 
 namespace bf {
@@ -434,7 +435,7 @@ void StickMan::PartOnTear(StickManPart& stickManPart) {
 
 void StickMan::Scream(float pitch) {
   AudioSource* scream = _AudioScream.Get();
-  if (!SoundOn() || Showcase() || scream == nullptr || scream->isPlaying() || _IsScreamPlay) return;
+  if (!SoundEnabled() || Showcase() || scream == nullptr || scream->isPlaying() || _IsScreamPlay) return;
   scream->volume = 0.4f;
   _IsScreamPlay = true;
   _screamPitch = pitch;
@@ -443,7 +444,7 @@ void StickMan::Scream(float pitch) {
 
 void StickMan::StopScream() {
   AudioSource* scream = _AudioScream.Get();
-  if (SoundOn() && scream != nullptr && scream->isPlaying()) scream->Stop();
+  if (SoundEnabled() && scream != nullptr && scream->isPlaying()) scream->Stop();
 }
 
 void StickMan::SlowMo() {

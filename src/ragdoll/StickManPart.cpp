@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/ParticleElement.h"
+#include "game/ParticlesManager.h"
+#include "game/RandomAudio.h"
+#include "game/RunEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/particles/ParticleSystem.h"
@@ -14,10 +18,6 @@
 #include "platform/tween/TweenColor.h"
 #include "profile/MissionGoal.h"
 #include "ragdoll/DontGoThroughThings.h"
-#include "ragdoll/ParticleElement.h"
-#include "ragdoll/ParticlesManager.h"
-#include "ragdoll/RandomAudio.h"
-#include "ragdoll/RunEvents.h"
 #include "ragdoll/StickMan.h"
 
 namespace bf {

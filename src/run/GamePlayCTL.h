@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "game/RunEvents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
-#include "ragdoll/RunEvents.h"
 #include "run/RunWidgets.h"
 
 namespace bf {

@@ -1,5 +1,6 @@
 #include "run/RunLifecycle.h"
 
+#include "game/ParticlesManager.h"
 #include "hazards/Map.h"
 #include "hazards/PropHolder.h"
 #include "platform/core/ComponentRegistry.h"
@@ -7,7 +8,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "ragdoll/ParticlesManager.h"
 #include "ragdoll/StickMan.h"
 #include "run/CameraFl.h"
 #include "run/EndCountdown.h"

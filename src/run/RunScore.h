@@ -3,7 +3,7 @@
 // map's best score, saved the moment the run passes it.
 #include <array>
 
-#include "ragdoll/RunEvents.h"
+#include "game/RunEvents.h"
 #include "run/RunPart.h"
 
 namespace bf {

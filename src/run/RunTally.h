@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "ragdoll/RunEvents.h"
+#include "game/RunEvents.h"
 #include "run/RunPart.h"
 
 namespace bf {

@@ -1,10 +1,10 @@
 #include "vehicle/EngineAudio.h"
 
+#include "game/PlayerSwitches.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
-#include "ragdoll/RandomAudio.h"
 
 namespace bf {
 
@@ -20,7 +20,7 @@ void EngineAudio::SetValue(float speed) {
 }
 
 void EngineAudio::Update() {
-  if (!SoundOn()) return;
+  if (!SoundEnabled()) return;
   AudioSource* source = _AudioSource.Get();
   if (source == nullptr) return;
   const float pitch = Time::timeScale() * _pitch;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/ParticleElement.h"
+#include "game/ParticlesManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
@@ -9,8 +11,6 @@
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "ragdoll/ParticleElement.h"
-#include "ragdoll/ParticlesManager.h"
 
 namespace bf {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "game/PlayerSwitches.h"
+#include "game/RunEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "profile/MissionGoal.h"
-#include "ragdoll/RandomAudio.h"
-#include "ragdoll/RunEvents.h"
 #include "vehicle/EngineAudio.h"
 #include "vehicle/VehicalWheel.h"
 #include "vehicle/VehiclePart.h"
@@ -129,7 +129,7 @@ void Vehicle::RecordVelocityMission() {
 }
 
 void Vehicle::Update() {
-  if (!_engineAudio || !SoundOn() || !_IsStart || ShowcasePlaying()) return;
+  if (!_engineAudio || !SoundEnabled() || !_IsStart || ShowcasePlaying()) return;
   _engineAudio->SetValue(_engineAudioSound);
   StepEngineSound();
 }

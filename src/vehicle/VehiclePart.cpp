@@ -1,12 +1,12 @@
 #include "vehicle/VehiclePart.h"
 
+#include "game/ParticleElement.h"
+#include "game/ParticlesManager.h"
+#include "game/RandomAudio.h"
+#include "game/RunEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody.h"
-#include "ragdoll/ParticleElement.h"
-#include "ragdoll/ParticlesManager.h"
-#include "ragdoll/RandomAudio.h"
-#include "ragdoll/RunEvents.h"
 #include "vehicle/Vehicle.h"
 #include "vehicle/VehicleBreakScore.h"
 

@@ -2,12 +2,12 @@
 
 #include "HazardTestKit.h"
 #include "VehicleKit.h"
+#include "game/ParticleElement.h"
+#include "game/ParticlesManager.h"
 #include "hazards/Bomb.h"
 #include "hazards/Ground.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
-#include "ragdoll/ParticleElement.h"
-#include "ragdoll/ParticlesManager.h"
 #include "vehicle/Vehicle.h"
 #include "vehicle/VehiclePart.h"
 

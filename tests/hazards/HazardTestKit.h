@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/RunEvents.h"
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
-#include "ragdoll/RunEvents.h"
 
 namespace bf {
 

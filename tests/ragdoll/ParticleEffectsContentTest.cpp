@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/ParticleElement.h"
+#include "game/ParticlesManager.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/particles/ParticleSystem.h"
-#include "ragdoll/ParticleElement.h"
-#include "ragdoll/ParticlesManager.h"
 
 namespace bf::test {
 namespace {

@@ -2,7 +2,7 @@
 // A run controller stand-in: records what the stick man and its parts report.
 #include <vector>
 
-#include "ragdoll/RunEvents.h"
+#include "game/RunEvents.h"
 
 namespace bf::test {
 

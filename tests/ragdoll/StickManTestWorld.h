@@ -4,14 +4,14 @@
 #include <string>
 
 #include "RagdollTestWorld.h"
-#include "RecordingAudio.h"
+#include "game/ParticleElement.h"
+#include "game/ParticlesManager.h"
 #include "platform/core/Resources.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/HingeJoint.h"
-#include "ragdoll/ParticleElement.h"
-#include "ragdoll/ParticlesManager.h"
 #include "ragdoll/StickMan.h"
 #include "ragdoll/StickManPart.h"
+#include "support/RecordingAudio.h"
 
 namespace bf::test {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "VehicleRig.h"
+#include "game/ParticleElement.h"
+#include "game/ParticlesManager.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
-#include "ragdoll/ParticleElement.h"
-#include "ragdoll/ParticlesManager.h"
-#include "vehicle/Vehicle.h"
 #include "vehicle/VehicalWheel.h"
+#include "vehicle/Vehicle.h"
 
 namespace bf::test {
 namespace {

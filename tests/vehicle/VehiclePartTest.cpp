@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "VehicleRig.h"
+#include "game/ParticleElement.h"
+#include "game/ParticlesManager.h"
+#include "game/RandomAudio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/PhysicsLayers.h"
-#include "ragdoll/ParticleElement.h"
-#include "ragdoll/ParticlesManager.h"
-#include "ragdoll/RandomAudio.h"
 #include "vehicle/Vehicle.h"
 #include "vehicle/VehiclePart.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/RunEvents.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
-#include "ragdoll/RunEvents.h"
 
 namespace bf {
 

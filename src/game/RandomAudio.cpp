@@ -1,11 +1,10 @@
-#include "ragdoll/RandomAudio.h"
+#include "game/RandomAudio.h"
 
+#include "game/PlayerSwitches.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/settings/SettingsStore.h"
-#include "profile/ProfileKeys.h"
 
 namespace bf {
 
@@ -14,15 +13,13 @@ const bool kRegistered =
     ComponentRegistrar<RandomAudio>("RandomAudio").Field("_AudioClip", &RandomAudio::_AudioClip).Register();
 }  // namespace
 
-bool SoundOn() { return Settings().GetFloat(keys::kSound, 1.0f) != -1.0f; }
-
 AudioSource* RandomAudio::_AudioSorce() {
   if (!_audio) _audio = GetComponent<AudioSource>();
   return _audio.Get();
 }
 
 void RandomAudio::Play(const std::vector<AudioClip>& audio, float volumeScale) {
-  if (!SoundOn()) return;
+  if (!SoundEnabled()) return;
   if (audio.empty()) {
     // Once per player: a body part hit every step would otherwise flood the log.
     if (!warnedEmpty_) log::Warn("{}: no sound to play, the clip list is empty", name());

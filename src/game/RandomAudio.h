@@ -25,7 +25,4 @@ class RandomAudio : public Component {
   bool warnedEmpty_ = false;
 };
 
-// The player's sound switch ("Sound" is -1 when off).
-bool SoundOn();
-
 }  // namespace bf

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/ParticleElement.h"
 #include "platform/core/World.h"
 #include "platform/particles/ParticleSystem.h"
-#include "ragdoll/ParticleElement.h"
 
 namespace bf::test {
 namespace {

@@ -1,11 +1,11 @@
-#include "ragdoll/ParticlesManager.h"
+#include "game/ParticlesManager.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "game/ParticleElement.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
-#include "ragdoll/ParticleElement.h"
 
 namespace bf {
 

@@ -1,4 +1,4 @@
-#include "ragdoll/RunEvents.h"
+#include "game/RunEvents.h"
 
 namespace bf {
 

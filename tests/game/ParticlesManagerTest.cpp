@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "game/ParticleElement.h"
+#include "game/ParticlesManager.h"
 #include "platform/core/World.h"
 #include "platform/particles/ParticleSystem.h"
-#include "ragdoll/ParticleElement.h"
-#include "ragdoll/ParticlesManager.h"
 
 namespace bf::test {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "RecordingAudio.h"
+#include "game/RandomAudio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/settings/SettingsStore.h"
-#include "ragdoll/RandomAudio.h"
+#include "support/RecordingAudio.h"
 
 namespace bf::test {
 namespace {

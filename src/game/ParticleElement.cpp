@@ -1,4 +1,4 @@
-#include "ragdoll/ParticleElement.h"
+#include "game/ParticleElement.h"
 
 #include <cmath>
 
