@@ -1,12 +1,12 @@
 #include "game/RunEvents.h"
 
+#include "platform/core/World.h"
+
 namespace bf {
 
-namespace {
-RunEvents* gInstance = nullptr;
+bool ShowcasePlaying(const World& world) {
+  const RunEvents* run = world.GetService<RunEvents>();
+  return run != nullptr && run->IsShowcase();
 }
-
-RunEvents* RunEvents::instance() { return gInstance; }
-void RunEvents::SetInstance(RunEvents* events) { gInstance = events; }
 
 }  // namespace bf

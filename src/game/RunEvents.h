@@ -1,24 +1,20 @@
 #pragma once
 // The calls that body parts, stick men, vehicles and hazards make up into the
-// run controller. The run controller implements this and registers itself on
-// its first frame; until then (and in tests without one) instance() is none
-// and callers skip the call.
+// run controller. The run controller implements this and offers itself as
+// its world's RunEvents service from its first frame; until then (and in a
+// world without one) callers find none and skip the call.
+#include "game/ScoreEnum.h"
 #include "platform/core/Object.h"
 
 namespace bf {
 
-class StickMan;
 class PropHolder;
-
-// Kinds of points of a run.
-enum class ScoreEnum : int { Regular = 0, BoneBreak = 1, Dismembered = 2, VehicleBreak = 3, Air = 4, Flip = 5 };
-inline constexpr int kScoreKindCount = 6;
+class StickMan;
+class World;
 
 class RunEvents {
  public:
   virtual ~RunEvents() = default;
-  static RunEvents* instance();
-  static void SetInstance(RunEvents* events);
 
   // The menu showcase is playing: nothing scores, ends, sounds of damage or counts for missions.
   virtual bool IsShowcase() const = 0;
@@ -41,5 +37,8 @@ class RunEvents {
   // A tap on a prop place: select it for placing a prop.
   virtual void GetPosiSetProp(PropHolder& holder) = 0;
 };
+
+// The menu showcase plays in `world`; false in a world without a run controller.
+bool ShowcasePlaying(const World& world);
 
 }  // namespace bf

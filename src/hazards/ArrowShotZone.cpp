@@ -68,7 +68,7 @@ void ArrowShotZone::Fire(bf::Collider& other) {
   if (trigger != nullptr && !trigger->enabled()) return;
   if (other.gameObject().GetComponent<StickManPart>() == nullptr) return;
   // The standing stick man during set-up is no target.
-  RunEvents* run = RunEvents::instance();
+  RunEvents* run = world().GetService<RunEvents>();
   if (run == nullptr || !run->IsStartGame()) return;
   if (trigger != nullptr) trigger->SetEnabled(false);
   StartRoutine(Volley());

@@ -36,11 +36,6 @@ constexpr float kUpwardsModifier = 0.25f;
 constexpr float kChainFuseMax = 0.2f;  // seconds: a neighbour goes off a moment later
 constexpr float kRemoveAfter = 2.0f;   // scaled seconds the smoke is left before the bomb goes
 constexpr float kDamagePerForce = 0.5f;
-
-bool Showcase() {
-  RunEvents* run = RunEvents::instance();
-  return run != nullptr && run->IsShowcase();
-}
 }  // namespace
 
 void Bomb::Start() {
@@ -54,7 +49,8 @@ void Bomb::Start() {
 void Bomb::OnCollisionEnter(const Collision& collision) {
   if (_IsBum || glm::length(collision.relativeVelocity) < _triggerForce) return;
   _IsBum = true;
-  if (Showcase()) RunEvents::instance()->ChangeSlowTime();
+  RunEvents* run = world().GetService<RunEvents>();
+  if (run != nullptr && run->IsShowcase()) run->ChangeSlowTime();
   StartRoutine(Fuse(_blowDelay));
 }
 
@@ -92,7 +88,7 @@ Routine Bomb::Blow() {
 void Bomb::ShowBlast() {
   if (Renderer* look = _Spriterenderer.Get()) look->SetEnabled(false);
   if (Collider* shell = _collider.Get()) shell->SetEnabled(false);
-  const bool showcase = Showcase();
+  const bool showcase = ShowcasePlaying(world());
   if (ParticleSystem* fx = _blowParticles.Get()) {
     Transform& node = fx->transform();
     if (node.childCount() > 0) node.GetChild(0)->gameObject().SetActive(!showcase);
@@ -107,7 +103,7 @@ void Bomb::ShowBlast() {
 }
 
 void Bomb::BlastStep() {
-  const bool showcase = Showcase();
+  const bool showcase = ShowcasePlaying(world());
   for (Collider* hit : Physics::OverlapSphere(transform().position(), _radius)) {
     Rigidbody* body = hit->attachedRigidbody();
     if (body == nullptr || body == _rigi.Get()) continue;

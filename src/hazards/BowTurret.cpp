@@ -44,7 +44,7 @@ void BowTurret::LoadArrow() {
 
 void BowTurret::Update() {
   // Only a launched run has a target: the standing stick man is left alone.
-  RunEvents* run = RunEvents::instance();
+  RunEvents* run = world().GetService<RunEvents>();
   if (run == nullptr || !run->IsStartGame()) return;
   StickMan* stickMan = run->CurrentStickMan();
   if (stickMan == nullptr) return;

@@ -7,6 +7,7 @@
 #include "game/RunEvents.h"
 #include "hazards/Bomb.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/Vehicle.h"
@@ -49,7 +50,7 @@ void Ground::OnCollisionEnter(const Collision& collision) {
 
 void Ground::OnCollisionStay(const Collision& collision) {
   if (!_UseSpeedUp) return;
-  RunEvents* run = RunEvents::instance();
+  RunEvents* run = world().GetService<RunEvents>();
   if (run == nullptr || !run->IsStartGame()) return;
   auto* part = collision.gameObject->GetComponent<VehiclePart>();
   if (part == nullptr || part->_IsBroken) return;

@@ -31,7 +31,7 @@ void PropHolder::Reset(bool IsDesTroy) {
 }
 
 void PropHolder::OnMouseUpAsButton() {
-  if (RunEvents* run = RunEvents::instance()) run->GetPosiSetProp(*this);
+  if (RunEvents* run = world().GetService<RunEvents>()) run->GetPosiSetProp(*this);
 }
 
 }  // namespace bf

@@ -3,6 +3,7 @@
 #include "game/RunEvents.h"
 #include "hazards/FadingPush.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 
 namespace bf {
@@ -17,7 +18,7 @@ const bool kRegistered = ComponentRegistrar<Steam>("Steam")
 }
 
 void Steam::OnTriggerStay(Collider& other) {
-  RunEvents* run = RunEvents::instance();
+  RunEvents* run = world().GetService<RunEvents>();
   if (run != nullptr && run->IsShowcase() && !_isSlow) {
     _isSlow = true;
     run->ChangeSlowTime();

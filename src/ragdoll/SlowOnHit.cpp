@@ -2,6 +2,7 @@
 
 #include "game/RunEvents.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
 
 namespace bf {
 
@@ -10,7 +11,7 @@ const bool kRegistered = ComponentRegistrar<SlowOnHit>("SlowOnHit").Register();
 }  // namespace
 
 void SlowOnHit::OnCollisionEnter(const Collision& /*collision*/) {
-  if (RunEvents* run = RunEvents::instance()) run->ChangeSlowTime();
+  if (RunEvents* run = world().GetService<RunEvents>()) run->ChangeSlowTime();
 }
 
 }  // namespace bf

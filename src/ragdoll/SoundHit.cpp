@@ -18,8 +18,7 @@ const bool kRegistered = ComponentRegistrar<SoundHit>("SoundHit")
 void SoundHit::OnCollisionEnter(const Collision& collision) {
   if (collision.gameObject == nullptr || collision.gameObject->GetComponent<StickManPart>() == nullptr) return;
   const float speed = glm::length(collision.relativeVelocity);
-  const RunEvents* run = RunEvents::instance();
-  if (speed >= _minForceToSound && (run == nullptr || !run->IsShowcase())) Play(_AudioClip, speed / _maxForceToSound);
+  if (speed >= _minForceToSound && !ShowcasePlaying(world())) Play(_AudioClip, speed / _maxForceToSound);
 }
 
 }  // namespace bf

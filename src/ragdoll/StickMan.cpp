@@ -74,8 +74,6 @@ constexpr float kSlowScale = 0.2f;
 constexpr float kSlowSeconds = 0.06666667f;  // game time: a third of a second of real time at 0.2
 const Vec3 kEjectForce{10000.0f, 50000.0f, 0.0f};
 
-RunEvents* Run() { return RunEvents::instance(); }
-bool Showcase() { return Run() != nullptr && Run()->IsShowcase(); }
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -174,6 +172,8 @@ void StickMan::GetAllPart(Transform& tran) {
   }
 }
 
+RunEvents* StickMan::Run() const { return world().GetService<RunEvents>(); }
+
 StickManPart* StickMan::Part(const std::string& partName) const {
   auto it = _AllStickPart.find(partName);
   return it == _AllStickPart.end() ? nullptr : it->second.Get();
@@ -271,7 +271,7 @@ void StickMan::FixedUpdate() {
   StickManPart* spine = Part("spine1");
   Rigidbody* body = spine != nullptr ? spine->GetComponent<Rigidbody>() : nullptr;
   if (body == nullptr) return;
-  if (!StepRest(Showcase())) return;
+  if (!StepRest(ShowcasePlaying(world()))) return;
 
   const bool wasGround = _IsGround;
   _IsGround = spine->CheckForGround();
@@ -283,7 +283,9 @@ void StickMan::FixedUpdate() {
   StepFlip();
   const bool nearVehicle = StepVehicleReach();
   SetAnim(ChoosePosture(nearVehicle));
-  if (!_CheckHolder() && Run() != nullptr) Run()->EnableEject(false);
+  if (!_CheckHolder()) {
+    if (RunEvents* run = Run()) run->EnableEject(false);
+  }
 }
 
 bool StickMan::StepRest(bool showcase) {
@@ -293,11 +295,11 @@ bool StickMan::StepRest(bool showcase) {
     if (showcase) return false;
     if (!_IsSleep) {
       _IsSleep = true;
-      if (Run() != nullptr) Run()->StickManAtRest(*this);
+      if (RunEvents* run = Run()) run->StickManAtRest(*this);
     }
   } else if (_IsSleep) {
     _IsSleep = false;
-    if (Run() != nullptr) Run()->StickManMoving(*this);
+    if (RunEvents* run = Run()) run->StickManMoving(*this);
   }
   return true;
 }
@@ -311,7 +313,7 @@ void StickMan::StepAir() {
   // "Past" half a second: a flight of exactly 30 steps of 1/60 s is not yet a tick, whatever the rounding.
   if (now - _StartAirTime > kAirTickSeconds + 1e-6) {
     _StartAirTime = now;
-    if (Run() != nullptr) Run()->AddScore(RoundHalfEven(_AirScore * (_AirCount + 1.0f)), ScoreEnum::Air, this);
+    if (RunEvents* run = Run()) run->AddScore(RoundHalfEven(_AirScore * (_AirCount + 1.0f)), ScoreEnum::Air, this);
     _AirCount += 1.0f;
     if (Random::Range(2, 4) == static_cast<int>(_AirCount) && _AnimType == Type::Fly) {
       Scream(Random::Range(_ScreamSoundMinPitch, _ScreamSoundMaxPitch));
@@ -326,7 +328,7 @@ void StickMan::StepFlip() {
   _rotation += Part("spine1")->GetComponent<Rigidbody>()->angularVelocity().z;
   if (std::abs(_rotation) > kFlipDegrees && !IsTorn("spine3") && !IsTorn("spine2")) {
     _rotation = 0.0f;
-    if (Run() != nullptr) Run()->AddScore(RoundHalfEven(_FlipScore * (_FlipCount + 1.0f)), ScoreEnum::Flip, this);
+    if (RunEvents* run = Run()) run->AddScore(RoundHalfEven(_FlipScore * (_FlipCount + 1.0f)), ScoreEnum::Flip, this);
     _FlipCount += 1.0f;
   }
 }
@@ -407,7 +409,7 @@ void StickMan::PartOnHit(StickManPart& stickManPart, int damage) {
     // A blow to the head makes the stick man let go.
     DestroyAll(world(), _HolderJoint);
   }
-  const bool showcase = Showcase();
+  const bool showcase = ShowcasePlaying(world());
   const float raw = static_cast<float>(damage) / stickManPart.DmgMultiplier;
   if (raw > static_cast<float>(BreakDmg) && !stickManPart._IsTeared) {
     ++_TotalBoneBreak;
@@ -435,7 +437,7 @@ void StickMan::PartOnTear(StickManPart& stickManPart) {
 
 void StickMan::Scream(float pitch) {
   AudioSource* scream = _AudioScream.Get();
-  if (!SoundEnabled() || Showcase() || scream == nullptr || scream->isPlaying() || _IsScreamPlay) return;
+  if (!SoundEnabled() || ShowcasePlaying(world()) || scream == nullptr || scream->isPlaying() || _IsScreamPlay) return;
   scream->volume = 0.4f;
   _IsScreamPlay = true;
   _screamPitch = pitch;

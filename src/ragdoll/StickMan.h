@@ -21,6 +21,7 @@ class Animator;
 class AudioSource;
 class Joint;
 class RandomAudio;
+class RunEvents;
 class StickManPart;
 
 class StickMan : public Component {
@@ -129,6 +130,8 @@ class StickMan : public Component {
   bool StepVehicleReach();
   Type ChoosePosture(bool nearVehicle) const;
   Routine SlowTime();
+  // The world's run controller, or none.
+  RunEvents* Run() const;
   void HandleKeys();
 
   RoutineHandle slowTime_;

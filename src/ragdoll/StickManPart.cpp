@@ -33,11 +33,6 @@ const bool kRegistered = ComponentRegistrar<StickManPart>("StickManPart")
                              .Field("_desc", &StickManPart::_desc)
                              .Register();
 
-bool Showcase() {
-  const RunEvents* run = RunEvents::instance();
-  return run != nullptr && run->IsShowcase();
-}
-
 // The hinge while it still acts; none once the physics engine broke it.
 HingeJoint* LiveHinge(const Ref<HingeJoint>& hinge) {
   HingeJoint* joint = hinge.Get();
@@ -114,7 +109,7 @@ void StickManPart::OnCollisionEnter(const Collision& collision) {
 void StickManPart::_TakeDamage(int dmg, const std::vector<Vec3>& Position, float bloodAmount) {
   StickMan* owner = _stickMan.Get();
   if (owner == nullptr || owner->IsTorn(name())) return;
-  const bool showcase = Showcase();
+  const bool showcase = ShowcasePlaying(world());
 
   const float volume = static_cast<float>(dmg) * 0.6f / static_cast<float>(owner->BreakDmg);
   if (volume > 0.1f && !showcase && _SoundBodyHit) _SoundBodyHit->Play(owner->_SoundBodyHit, volume);

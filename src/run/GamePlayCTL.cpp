@@ -59,14 +59,14 @@ void GamePlayCTL::Awake() {
 
 void GamePlayCTL::Start() {
   Time::SetFixedDeltaTime(kPhysicsStep);
-  RunEvents::SetInstance(this);
+  world().ProvideService<RunEvents>(this);
   ownMenu_->SetClickSound(settings._SoundClick.Get());
   PlaySoundNhacNen(true, false);
 }
 
 void GamePlayCTL::OnDestroy() {
   world().WithdrawService<GamePlayCTL>(this);
-  if (RunEvents::instance() == this) RunEvents::SetInstance(nullptr);
+  world().WithdrawService<RunEvents>(this);
 }
 
 void GamePlayCTL::Update() { lifecycle_->HandleKeys(); }

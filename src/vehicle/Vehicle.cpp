@@ -7,6 +7,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "profile/MissionGoal.h"
@@ -29,11 +30,6 @@ constexpr float kIdleTorqueShare = 0.25f;
 constexpr float kBarTorqueShare = 0.75f;
 constexpr float kMotorJitterMin = 0.9f;
 constexpr float kMotorJitterMax = 1.1f;
-
-bool ShowcasePlaying() {
-  RunEvents* run = RunEvents::instance();
-  return run != nullptr && run->IsShowcase();
-}
 
 float MotorTargetVelocity(const VehicalWheel& wheel) {
   HingeJoint* hinge = wheel._hingeJoint.Get();
@@ -120,7 +116,7 @@ void Vehicle::StepDriveForce() {
 }
 
 void Vehicle::RecordVelocityMission() {
-  RunEvents* run = RunEvents::instance();
+  RunEvents* run = world().GetService<RunEvents>();
   Rigidbody* body = _MoveBody.Get();
   if (run == nullptr || body == nullptr || run->IsShowcase()) return;
   if (CurrentMissionGoal().CurrentGoal() != GoalType::Velocity) return;
@@ -129,7 +125,7 @@ void Vehicle::RecordVelocityMission() {
 }
 
 void Vehicle::Update() {
-  if (!_engineAudio || !SoundEnabled() || !_IsStart || ShowcasePlaying()) return;
+  if (!_engineAudio || !SoundEnabled() || !_IsStart || ShowcasePlaying(world())) return;
   _engineAudio->SetValue(_engineAudioSound);
   StepEngineSound();
 }

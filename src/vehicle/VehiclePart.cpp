@@ -5,6 +5,7 @@
 #include "game/RandomAudio.h"
 #include "game/RunEvents.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/Vehicle.h"
@@ -26,7 +27,7 @@ void VehiclePart::OnJointBreak(float breakForce) {
   _IsBroken = true;
   const double mass = _rigidbody ? _rigidbody->mass() : 0.0;
   const VehicleBreakScore score = ComputeVehicleBreakScore(breakForce, mass);
-  RunEvents* run = RunEvents::instance();
+  RunEvents* run = world().GetService<RunEvents>();
   if (run != nullptr) run->AddScore(score.points, ScoreEnum::VehicleBreak, _vehicle.Get());
 
   if (Vehicle* vehicle = _vehicle.Get()) {
@@ -39,8 +40,7 @@ void VehiclePart::OnJointBreak(float breakForce) {
   gameObject().SetLayer(Layer::BrokenPart);
   for (int i = 0; i < transform().childCount(); ++i) transform().GetChild(i)->gameObject().SetLayer(Layer::BrokenPart);
 
-  const bool showcase = run != nullptr && run->IsShowcase();
-  if (!showcase && _AudioCrash) _AudioCrash->Play(_AudioCrash->_AudioClip, 1.0f);
+  if (!ShowcasePlaying(world()) && _AudioCrash) _AudioCrash->Play(_AudioCrash->_AudioClip, 1.0f);
 }
 
 namespace {

@@ -45,15 +45,15 @@ struct TrapWorld {
   void MoveMan(float x) {
     test::BodyOf(man->object)->SetPosition(Vec3(20.0f + x, 0.0f, 0.0f));
     test::BodyOf(man->object)->SetVelocity(Vec3(0.0f));
-    test::Steps(world, 3);
+    world.Steps(3);
   }
   int Shot() const {
     int n = 0;
     for (const Ref<Arrow>& arrow : trap->_AllArrow) n += arrow && arrow->_isFlying ? 1 : 0;
     return n;
   }
-  World world;
-  test::StandInRun run;
+  test::TestWorld world;
+  test::RunEventsStandIn& run = world.run;
   ArrowShotZone* trap = nullptr;
   std::unique_ptr<test::OnePartStickMan> man;
 };
@@ -92,7 +92,7 @@ TEST(ArrowShotZone, IgnoresTheStandingStickManBeforeTheLaunch) {
   w.MoveMan(1.0f);
   EXPECT_EQ(w.Shot(), 0);
   w.run.started = true;
-  test::Steps(w.world, 2);
+  w.world.Steps(2);
   EXPECT_EQ(w.Shot(), 1) << "already inside at the launch: it fires then";
 }
 

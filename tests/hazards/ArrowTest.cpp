@@ -27,15 +27,15 @@ struct ArrowWorld {
     arrow->Shot();
     return arrow;
   }
-  World world;
-  test::StandInRun run;
+  test::TestWorld world;
+  test::RunEventsStandIn& run = world.run;
   TemplateRef arrowTemplate;
 };
 
 TEST(Arrow, FliesTipFirstAtItsSpeedUntilItHitsSomething) {
   ArrowWorld w;
   Arrow* arrow = w.Shoot(Vec3(0.0f, 5.0f, 0.0f));
-  test::Steps(w.world, 30);
+  w.world.Steps(30);
   EXPECT_TRUE(arrow->_isFlying);
   EXPECT_NEAR(arrow->transform().position().x, -15.0f, 0.6f) << "30 units per second for half a second";
   EXPECT_NEAR(arrow->_ShotPosition.x, 0.0f, 1e-6f);
@@ -46,7 +46,7 @@ TEST(Arrow, SticksInABodyPartHurtsItAndShovesItAlongTheFlight) {
   auto man = test::MakeStickMan(w.world, Vec3(-4.0f, 0.0f, 0.0f), test::Kind::Dynamic, Vec2(1.0f, 1.0f));
   test::BodyOf(man->object)->SetUseGravity(false);
   Arrow* arrow = w.Shoot(Vec3(0.0f));
-  test::Steps(w.world, 20);
+  w.world.Steps(20);
   EXPECT_FALSE(arrow->_isFlying);
   EXPECT_EQ(man->hits, std::vector<int>{30}) << "speed x damage";
   auto* joint = arrow->GetComponent<FixedJoint>();
@@ -61,7 +61,7 @@ TEST(Arrow, SticksInGroundToTheWorld) {
   ground->transform().SetRotation(QuatFromZ(90.0f));  // a wall at x = 0
   ground->transform().SetPosition(Vec3(-3.0f, 0.0f, 0.0f));
   Arrow* arrow = w.Shoot(Vec3(0.0f));
-  test::Steps(w.world, 20);
+  w.world.Steps(20);
   EXPECT_FALSE(arrow->_isFlying);
   auto* joint = arrow->GetComponent<FixedJoint>();
   ASSERT_NE(joint, nullptr);
@@ -85,7 +85,7 @@ TEST_P(ArrowPasses, FliesOnPastItsOwnLayerAndTriggers) {
   boxDesc.trigger = GetParam().trigger;
   test::MakeBox(w.world, boxDesc);
   Arrow* arrow = w.Shoot(Vec3(0.0f));
-  test::Steps(w.world, 20);
+  w.world.Steps(20);
   EXPECT_TRUE(arrow->_isFlying) << GetParam().what;
   EXPECT_LT(arrow->transform().position().x, -5.0f) << GetParam().what;
 }
@@ -100,7 +100,7 @@ TEST(Arrow, AReArmedArrowWaitsAsWhenItWasMade) {
   GameObject* copy = Pool().Spawn(w.arrowTemplate, Vec3(0.0f));
   Arrow* arrow = copy->GetComponent<Arrow>();
   arrow->Shot();
-  test::Steps(w.world, 20);
+  w.world.Steps(20);
   ASSERT_NE(arrow->GetComponent<FixedJoint>(), nullptr);
   arrow->RecycleArrow();
   w.world.Tick(test::kStep);
@@ -113,7 +113,7 @@ TEST(Arrow, AReArmedArrowWaitsAsWhenItWasMade) {
   EXPECT_EQ(arrow->GetComponent<FixedJoint>(), nullptr) << "unattached";
   EXPECT_FALSE(arrow->_collider->enabled()) << "collider off, as in the template";
   EXPECT_TRUE(arrow->_Rigi->isKinematic());
-  test::Steps(w.world, 10);
+  w.world.Steps(10);
   EXPECT_NEAR(copy->transform().position().y, 5.0f, 1e-4f) << "it waits where it was put";
 }
 

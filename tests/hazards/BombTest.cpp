@@ -23,8 +23,8 @@ struct BombWorld {
     bomb->_BombChild = Ref<GameObject>(object);
     return bomb;
   }
-  World world;
-  test::StandInRun run;
+  test::TestWorld world;
+  test::RunEventsStandIn& run = world.run;
 };
 
 struct TriggerCase {
@@ -80,11 +80,11 @@ TEST(Bomb, TheBlastThrowsNeighboursAwayButNeverItsOwnBody) {
   Rigidbody* outside = test::BodyOf(test::MakeBox(w.world, far));
   w.world.Tick(test::kStep);
   bomb->SetOff(0.0f);
-  test::Steps(w.world, 12);
+  w.world.Steps(12);
   EXPECT_GT(neighbour->velocity().x, 1.0f);
   EXPECT_EQ(glm::length(bomb->GetComponent<Rigidbody>()->velocity()), 0.0f);
   EXPECT_EQ(glm::length(outside->velocity()), 0.0f);
-  test::Steps(w.world, 125);
+  w.world.Steps(125);
   EXPECT_FALSE(alive) << "gone 2 s after the blast";
 }
 
@@ -124,7 +124,7 @@ TEST(Bomb, TheShowcaseFreezesOnASetOffAndChainsWithoutDelay) {
   hit.relativeVelocity = Vec3(20.0f, 0.0f, 0.0f);
   bomb->OnCollisionEnter(hit);
   bomb->OnCollisionEnter(hit);
-  EXPECT_EQ(w.run.slowTimes, 1) << "set off once";
+  EXPECT_EQ(w.run.slowTimeCalls, 1) << "set off once";
 }
 
 }  // namespace

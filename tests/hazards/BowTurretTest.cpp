@@ -39,8 +39,8 @@ struct TurretWorld {
     for (int i = 0; i < seat.childCount(); ++i) names.push_back(seat.GetChild(i)->gameObject().name());
     return names;
   }
-  World world;
-  test::StandInRun run;
+  test::TestWorld world;
+  test::RunEventsStandIn& run = world.run;
   BowTurret* turret = nullptr;
   std::unique_ptr<test::OnePartStickMan> man;
 };
@@ -90,7 +90,7 @@ TEST(BowTurret, ShootsItsStockOneReloadApartNamingEachLoadedArrow) {
 
 TEST(BowTurret, WithOneArrowShootsOnceAndLoadsNoMore) {
   TurretWorld w(1);
-  test::Steps(w.world, 90);
+  w.world.Steps(90);
   EXPECT_EQ(w.turret->_NumArrowCanShot, 0);
   EXPECT_TRUE(w.LoadedNames().empty());
   ASSERT_TRUE(w.turret->_ArrowCurrent) << "the last arrow shot";
@@ -109,7 +109,7 @@ TEST_P(BowTurretHolds, HoldsFireBeforeTheLaunchAndOutOfReach) {
   TurretWorld w(3);
   w.run.started = GetParam().started;
   test::BodyOf(w.man->object)->SetPosition(GetParam().target);
-  test::Steps(w.world, 30);
+  w.world.Steps(30);
   EXPECT_EQ(w.turret->_NumArrowCanShot, 3) << GetParam().why;
   EXPECT_NEAR(w.turret->transform().eulerAngles().z, 0.0f, 1e-3f) << GetParam().why;
 }

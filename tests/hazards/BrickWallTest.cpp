@@ -17,7 +17,7 @@ class BrickWallHit : public ::testing::TestWithParam<HitCase> {};
 
 // Three held bricks stacked under one wall; a box on the given layer flies into the top one.
 TEST_P(BrickWallHit, GroundOrStickManReleasesTheWholeWallAtOnce) {
-  World world;
+  test::TestWorld world;
   GameObject* wall = world.CreateGameObject("wall");
   std::vector<BrickWall*> bricks;
   for (int i = 0; i < 3; ++i) {
@@ -35,7 +35,7 @@ TEST_P(BrickWallHit, GroundOrStickManReleasesTheWholeWallAtOnce) {
   hitter.gravity = false;
   hitter.layer = GetParam().hitterLayer;
   test::BodyOf(test::MakeBox(world, hitter))->SetVelocity(Vec3(10.0f, 0.0f, 0.0f));
-  test::Steps(world, 30);
+  world.Steps(30);
   for (BrickWall* brick : bricks) {
     EXPECT_EQ(brick->_isHit, GetParam().released);
     EXPECT_EQ(brick->_rigi->constraints(), GetParam().released ? 48 : RigidbodyConstraints::FreezeAll);
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, BrickWallHit,
                                            HitCase{Layer::Default, false}, HitCase{Layer::Vehicle, false}));
 
 TEST(BrickWall, ALooseBrickReleasesOnlyItself) {
-  World world;
+  test::TestWorld world;
   std::vector<BrickWall*> bricks;
   for (float x : {0.0f, 3.0f}) {
     test::BoxSpec boxDesc;
@@ -68,7 +68,7 @@ TEST(BrickWall, ALooseBrickReleasesOnlyItself) {
   hitter.gravity = false;
   hitter.layer = Layer::StickMan;
   test::BodyOf(test::MakeBox(world, hitter))->SetVelocity(Vec3(10.0f, 0.0f, 0.0f));
-  test::Steps(world, 20);
+  world.Steps(20);
   EXPECT_TRUE(bricks[0]->_isHit);
   EXPECT_FALSE(bricks[1]->_isHit) << "bricks without a common parent are not one wall";
 }

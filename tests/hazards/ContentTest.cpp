@@ -51,8 +51,8 @@ class ContentFixture : public ::testing::Test {
     }
   }
 
-  World world;
-  test::StandInRun run;
+  test::TestWorld world;
+  test::RunEventsStandIn& run = world.run;
   std::shared_ptr<LogCounter> counter;
 };
 

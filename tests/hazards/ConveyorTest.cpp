@@ -15,7 +15,7 @@ struct BeltCase {
 class ConveyorBelt : public ::testing::TestWithParam<BeltCase> {};
 
 TEST_P(ConveyorBelt, SetsTheBodysVelocityToTheBeltsWhateverItWas) {
-  World world;
+  test::TestWorld world;
   test::BoxSpec belt;
   belt.size = Vec2(40.0f, 0.5f);
   belt.kind = test::Kind::Static;
@@ -26,9 +26,9 @@ TEST_P(ConveyorBelt, SetsTheBodysVelocityToTheBeltsWhateverItWas) {
   boxDesc.size = Vec2(0.5f, 0.5f);
   GameObject* box = test::MakeBox(world, boxDesc);
   test::BodyOf(box)->SetVelocity(Vec3(-6.0f, 0.0f, 0.0f));
-  test::Steps(world, 30);
+  world.Steps(30);
   const float before = box->transform().position().x;
-  test::Steps(world, 60);
+  world.Steps(60);
   EXPECT_NEAR(box->transform().position().x - before, GetParam().expectedDrift, 0.1f);
 }
 

@@ -62,12 +62,12 @@ struct DustWorld {
     if (bomb) box->AddComponent<Bomb>()->_triggerForce = 1e9f;
     test::BodyOf(box)->SetVelocity(Vec3(0.0f, -speed, 0.0f));
     dust->_lifeTime = 0.0f;
-    test::Steps(world, 3);
+    world.Steps(3);
     world.Destroy(box);
     world.Tick(test::kStep);
     return dust->_origLifeTime > 0.0f ? dust->_lifeTime / dust->_origLifeTime : 0.0f;
   }
-  World world;
+  test::TestWorld world;
   ParticleElement* dust = nullptr;
 };
 
@@ -89,8 +89,8 @@ struct SpeedUpCase {
 class GroundSpeedUp : public ::testing::TestWithParam<SpeedUpCase> {};
 
 TEST_P(GroundSpeedUp, PushesAnUnbrokenVehiclePartOnceTheRunHasStarted) {
-  World world;
-  test::StandInRun run;
+  test::TestWorld world;
+  test::RunEventsStandIn& run = world.run;
   GameObject* strip = test::MakeGround(world, -20.0f, 20.0f);
   auto* ground = strip->GetComponent<Ground>();
   ground->_UseSpeedUp = true;
@@ -98,7 +98,7 @@ TEST_P(GroundSpeedUp, PushesAnUnbrokenVehiclePartOnceTheRunHasStarted) {
   test::OnePartVehicle car = test::MakeVehicle(world, Vec3(0.0f, 0.3f, 0.0f));
   run.started = GetParam().started;
   car.part->_IsBroken = GetParam().broken;
-  test::Steps(world, 20);
+  world.Steps(20);
   EXPECT_EQ(car.pushBody->velocity().x > 0.5f, GetParam().pushed) << "a push along +x, or none";
 }
 

@@ -35,8 +35,4 @@ GameObject* MakeGround(World& world, float x0, float x1, float height) {
   return object;
 }
 
-void Steps(World& world, int n) {
-  for (int i = 0; i < n; ++i) world.Tick(kStep);
-}
-
 }  // namespace bf::test

@@ -45,7 +45,7 @@ struct LeverWorld {
     }
     return top;
   }
-  World world;
+  test::TestWorld world;
   TweenRotation* swing = nullptr;
   Lever* lever = nullptr;
 };
@@ -61,7 +61,7 @@ TEST(Lever, ALandingAboveTheMarkerCatapultsAndAReArmTakesTheDelay) {
   Rigidbody* second = w.Drop(-1.5f);
   EXPECT_LT(w.TopSpeed(second, 12), 10.0f) << "a second hit within the delay does not fire";
 
-  test::Steps(w.world, 130);  // past the 2 s delay
+  w.world.Steps(130);  // past the 2 s delay
   EXPECT_FALSE(w.lever->_Ishit);
 }
 

@@ -37,8 +37,8 @@ class MapRun : public ::testing::TestWithParam<RunCase> {};
 // rest: slower than 3 units per second for the whole 3-2-1 countdown.
 TEST_P(MapRun, AFullBarLaunchEndsAtRestWithinAMinute) {
   const RunCase& c = GetParam();
-  World world;
-  test::StandInRun run;
+  test::TestWorld world;
+  test::RunEventsStandIn& run = world.run;
   GameObject* level = world.Instantiate(TemplateRef(world.resources().LoadTemplate("Level/" + c.map)));
   ASSERT_NE(level, nullptr);
   auto* map = level->GetComponent<Map>();
@@ -56,7 +56,7 @@ TEST_P(MapRun, AFullBarLaunchEndsAtRestWithinAMinute) {
   }
   run.stickMan = stickMan;
   stickMan->SetPose(c.pose);
-  test::Steps(world, 30);
+  world.Steps(30);
   if (vehicle) vehicle->AddForce(1.0f);
   stickMan->_AddArowForce(1.0f);
   map->Spawner();

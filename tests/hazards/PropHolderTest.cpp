@@ -18,8 +18,8 @@ struct Fixture {
     place->transform().SetLocalPosition(Vec3(2.0f, 3.0f, 0.0f));
     holder = place->AddComponent<PropHolder>();
   }
-  World world;
-  test::StandInRun run;
+  test::TestWorld world;
+  test::RunEventsStandIn& run = world.run;
   TemplateRef spike;
   GameObject* map = nullptr;
   PropHolder* holder = nullptr;

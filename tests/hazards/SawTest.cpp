@@ -41,7 +41,7 @@ struct SawWorld {
     return box;
   }
   float rotateSpeed_;
-  World world;
+  test::TestWorld world;
   Saw* saw = nullptr;
 };
 
@@ -83,11 +83,10 @@ TEST(Saw, BladeTangentIsTheUnitNormalTurnedAQuarterClockwise) {
 TEST(Saw, CutsABodyPartOnEveryStepOfTheContact) {
   SawWorld w(-1000.0f);
   w.saw->_Damage = 0.0f;
-  test::StandInRun run;
   auto man = test::MakeStickMan(w.world, Vec3(0.0f, 1.4f, 0.0f));
   test::BodyOf(man->object)->SetUseGravity(false);
   test::BodyOf(man->object)->SetVelocity(Vec3(0.0f, -3.0f, 0.0f));
-  test::Steps(w.world, 12);
+  w.world.Steps(12);
   // The part's own impact damage is recorded too; it is small at this speed.
   const auto cuts = std::count(man->hits.begin(), man->hits.end(), 25);
   EXPECT_GE(cuts, 2) << "the first contact and the steps that follow each cut for 25";
@@ -97,11 +96,10 @@ TEST(Saw, CutsABodyPartOnEveryStepOfTheContact) {
 TEST(Saw, DamageGrowsWithTheContactSpeed) {
   SawWorld w(-1000.0f);
   w.saw->_Damage = 2.0f;
-  test::StandInRun run;
   auto man = test::MakeStickMan(w.world, Vec3(0.0f, 1.6f, 0.0f));
   test::BodyOf(man->object)->SetUseGravity(false);
   test::BodyOf(man->object)->SetVelocity(Vec3(0.0f, -20.0f, 0.0f));
-  test::Steps(w.world, 3);
+  w.world.Steps(3);
   ASSERT_FALSE(man->hits.empty());
   const int deepest = *std::max_element(man->hits.begin(), man->hits.end());
   EXPECT_GE(deepest, 25 + 2 * 19) << "about 20 units per second of contact speed, 2 per unit";
@@ -114,12 +112,12 @@ TEST(Saw, TheCuttingSoundHoldsOffOtherStartsOnlyWhileItPlays) {
   w.DropBox();
   for (int i = 0; i < 20 && w.saw->time <= 0.0f; ++i) w.world.Tick(test::kStep);
   EXPECT_GT(w.saw->time, 0.0f) << "the cutting sound started on contact";
-  test::Steps(w.world, 30);
+  w.world.Steps(30);
   EXPECT_LE(w.saw->time, 0.0f) << "its timer runs down in frame time";
 
   Settings().SetFloat(keys::kSound, -1.0f);
   w.DropBox();
-  test::Steps(w.world, 20);
+  w.world.Steps(20);
   EXPECT_LE(w.saw->time, 0.0f) << "no sound with the sound switched off";
 }
 

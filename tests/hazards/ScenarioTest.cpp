@@ -32,7 +32,7 @@ class Scenario : public ::testing::Test {
     for (auto& [name, part] : stickMan->_AllStickPart) {
       part->_Hit.Add(*part, [this](StickManPart&, int damage) { damage_ += damage; });
     }
-    test::Steps(world, 5);
+    world.Steps(5);
     run.started = true;
     stickMan->_AddArowForce(1.0f);
   }
@@ -46,8 +46,8 @@ class Scenario : public ::testing::Test {
     return fastest;
   }
 
-  World world;
-  test::StandInRun run;
+  test::TestWorld world;
+  test::RunEventsStandIn& run = world.run;
   GameObject* hazard = nullptr;
   StickMan* stickMan = nullptr;
   int damage_ = 0;
@@ -56,7 +56,7 @@ class Scenario : public ::testing::Test {
 TEST_F(Scenario, TheSawCutsTheStickMan) {
   Place("Saw", 4.0f);
   Launch();
-  test::Steps(world, 120);
+  world.Steps(120);
   EXPECT_GE(damage_, 100) << "several cuts of at least 25";
 }
 
@@ -65,7 +65,7 @@ TEST_F(Scenario, TheBombThrowsTheStickMan) {
   Launch();
   Ref<GameObject> bomb(&hazard->transform().Find("Bomb")->gameObject());
   float fastest = 0.0f;
-  test::Steps(world, 110);  // still in the air
+  world.Steps(110);  // still in the air
   for (int i = 0; i < 220; ++i) {
     world.Tick(test::kStep);
     fastest = std::max(fastest, Speed());
@@ -78,7 +78,7 @@ TEST_F(Scenario, TheBombThrowsTheStickMan) {
 TEST_F(Scenario, TheBrickWallCollapsesWhenHit) {
   Place("Brick Wall", 3.0f);
   Launch();
-  test::Steps(world, 120);
+  world.Steps(120);
   int released = 0, fallen = 0;
   for (BrickWall* brick : hazard->GetComponentsInChildren<BrickWall>()) {
     released += brick->_isHit ? 1 : 0;

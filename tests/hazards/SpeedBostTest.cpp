@@ -32,7 +32,7 @@ struct BoostCase {
 class SpeedBostPush : public ::testing::TestWithParam<BoostCase> {};
 
 TEST_P(SpeedBostPush, PushesTheVehicleOfAnUnbrokenPartForward) {
-  World world;
+  test::TestWorld world;
   SpeedBost* booster = MakeBooster(world, Vec3(3.0f, 0.0f, 0.0f));
   booster->_force = 200.0f;
   test::OnePartVehicle car = test::MakeVehicle(world, Vec3(0.0f, 0.0f, 0.0f));
@@ -40,7 +40,7 @@ TEST_P(SpeedBostPush, PushesTheVehicleOfAnUnbrokenPartForward) {
   car.part->_IsBroken = GetParam().broken;
   if (!GetParam().withPushBody) car.vehicle->_pushBody.Reset();
   car.pushBody->SetVelocity(Vec3(6.0f, 0.0f, 0.0f));
-  test::Steps(world, 40);
+  world.Steps(40);
   // Ten fading steps of 200 on a body of mass 1: 200 x 5.5 / 60, about 18 units per second more.
   if (GetParam().boosted) {
     EXPECT_NEAR(car.pushBody->velocity().x, 6.0f + 200.0f * 5.5f / 60.0f, 0.5f);
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, SpeedBostPush,
                                            BoostCase{false, false, false}));
 
 TEST(SpeedBost, LoopMoveWalksThePathAndJumpsBackToItsStart) {
-  World world;
+  test::TestWorld world;
   SpeedBost* booster = MakeBooster(world, Vec3(0.0f));
   auto* tween = booster->gameObject().AddComponent<TweenPosition>();
   tween->SetEnabled(false);

@@ -20,8 +20,8 @@ struct VentWorld {
     box.gravity = false;
     body = test::BodyOf(test::MakeBox(world, box));
   }
-  World world;
-  test::StandInRun run;
+  test::TestWorld world;
+  test::RunEventsStandIn& run = world.run;
   Steam* steam = nullptr;
   Rigidbody* body = nullptr;
 };
@@ -35,13 +35,13 @@ TEST(Steam, PushesStartedOnConsecutiveStepsOverlapUpToTheirLength) {
     most = std::max(most, w.world.routines().Count());
   }
   EXPECT_EQ(most, static_cast<std::size_t>(w.steam->_BounceFrames));
-  EXPECT_EQ(w.run.slowTimes, 0) << "no freeze-frame outside the showcase";
+  EXPECT_EQ(w.run.slowTimeCalls, 0) << "no freeze-frame outside the showcase";
 }
 
 TEST(Steam, LiftsABodyAlongItsDirection) {
   VentWorld w;
   w.steam->_SteamFoece = 30.0f;
-  test::Steps(w.world, 10);
+  w.world.Steps(10);
   EXPECT_GT(w.body->velocity().y, 1.0f);
   EXPECT_NEAR(w.body->velocity().x, 0.0f, 1e-4f);
 }
@@ -50,8 +50,8 @@ TEST(Steam, StartsTheShowcaseFreezeFrameOncePerVent) {
   VentWorld w;
   w.run.showcase = true;
   w.steam->_SteamFoece = 0.0001f;
-  test::Steps(w.world, 10);
-  EXPECT_EQ(w.run.slowTimes, 1);
+  w.world.Steps(10);
+  EXPECT_EQ(w.run.slowTimeCalls, 1);
   EXPECT_TRUE(w.steam->_isSlow);
 }
 

@@ -7,6 +7,7 @@
 
 namespace bf {
 
+class StickMan;
 class StickManPart;
 
 namespace test {

@@ -12,10 +12,10 @@ namespace {
 class Guarded : public RagdollTestWorld {
  protected:
   void SetUp() override {
-    GameObject* wall = world->CreateGameObject("wall");
+    GameObject* wall = world.CreateGameObject("wall");
     wall->transform().SetPosition(Vec3(5.0f, 0.0f, 0.0f));
     wall->AddComponent<BoxCollider>()->SetSize(Vec3(0.05f, 20.0f, 1.0f));
-    ball = world->CreateGameObject("ball");
+    ball = world.CreateGameObject("ball");
     ball->SetLayer(9);
     body = ball->AddComponent<Rigidbody>();
     body->SetUseGravity(false);

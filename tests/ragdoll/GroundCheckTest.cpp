@@ -24,7 +24,7 @@ TEST_F(GroundCheckTest, FlagsFollowTheContactsStillTouching) {
   GameObject* groundB = Ground(0.0f, 50.0f, 100.0f);
   auto* node = Body<GroundCheck>("node", Vec3(0, 5, 0), Vec3(1, 1, 1));
   auto* vehicle = Body<GroundCheck>("vehicle", Vec3(5, 5, 0), Vec3(1, 1, 1));
-  GameObject* crate = world->CreateGameObject("crate");
+  GameObject* crate = world.CreateGameObject("crate");
   crate->AddComponent<BoxCollider>();
 
   enum Event { Enter, Exit };
@@ -64,7 +64,7 @@ TEST_F(GroundCheckTest, ObjectsThatAreGoneNoLongerCount) {
   auto* node = Body<GroundCheck>("node", Vec3(0, 5, 0), Vec3(1, 1, 1));
   node->OnCollisionEnter(Touching(*ground));
   ASSERT_TRUE(node->CheckForGround());
-  world->Destroy(ground);
+  world.Destroy(ground);
   Run(1);
   EXPECT_FALSE(node->CheckForGround());
 }
@@ -84,7 +84,7 @@ TEST_F(GroundCheckTest, GroundedThroughAVehiclePartAndItsJointUntilTheJointBreak
   EXPECT_TRUE(part->CheckForGround()) << "part -> chassis -> axle -> wheel on the ground";
   EXPECT_TRUE(chassis->CheckForGround());
 
-  world->Destroy(axle);
+  world.Destroy(axle);
   Run(1);
   EXPECT_TRUE(wheel->_links.front()->IsBroken());
   EXPECT_FALSE(part->CheckForGround());
@@ -119,7 +119,7 @@ TEST_F(GroundCheckTest, VisitedListHoldsPositiveObjectIdsAndNegativeLinkIdsOnce)
 }
 
 TEST_F(GroundCheckTest, JointToABodyWithoutGroundContactMakesNoLink) {
-  GameObject* plain = world->CreateGameObject("plain");
+  GameObject* plain = world.CreateGameObject("plain");
   plain->AddComponent<Rigidbody>();
   auto* node = Body<GroundCheck>("node", Vec3(0, 5, 0), Vec3(1, 1, 1), 1.0f, plain->GetComponent<Rigidbody>());
   EXPECT_TRUE(node->_links.empty());

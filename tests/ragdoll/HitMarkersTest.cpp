@@ -21,11 +21,11 @@ class HitMarkersTest : public StickManTestWorld {
 
 TEST_F(HitMarkersTest, ASoundObjectSoundsForBodyPartsHittingHardEnough) {
   StickMan* man = Spawn();
-  GameObject* crate = world->CreateGameObject("crate");
+  GameObject* crate = world.CreateGameObject("crate");
   crate->AddComponent<AudioSource>()->volume = 1.0f;
   auto* sound = crate->AddComponent<SoundHit>();
   sound->_AudioClip = {MemoryClip("thud")};
-  GameObject* rock = world->CreateGameObject("rock");
+  GameObject* rock = world.CreateGameObject("rock");
   played->clear();
 
   struct Case {
@@ -56,9 +56,9 @@ TEST_F(HitMarkersTest, ASoundObjectSoundsForBodyPartsHittingHardEnough) {
 }
 
 TEST_F(HitMarkersTest, AnyContactWithTheSlowMarkerAsksForTheFreezeFrame) {
-  GameObject* marker = world->CreateGameObject("marker");
+  GameObject* marker = world.CreateGameObject("marker");
   auto* slow = marker->AddComponent<SlowOnHit>();
-  GameObject* rock = world->CreateGameObject("rock");
+  GameObject* rock = world.CreateGameObject("rock");
   slow->OnCollisionEnter(From(*rock, 0.1f));
   slow->OnCollisionEnter(From(*rock, 30.0f));
   EXPECT_EQ(run.slowTimeCalls, 2);

@@ -1,16 +1,11 @@
 #pragma once
-// A headless world with physics and a run controller stand-in, and helpers
-// to build small scenes for the ragdoll's tests.
+// The test world with helpers to build small scenes for the ragdoll's tests.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "RunEventsStandIn.h"
-#include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/TestWorld.h"
 
 namespace bf::test {
 
@@ -19,17 +14,13 @@ class TestGround : public Component {};
 
 class RagdollTestWorld : public ::testing::Test {
  protected:
-  RagdollTestWorld() : world(std::make_unique<World>()) { PhysicsWorld::Of(*world); }
-
-  float Step() const { return world->time().fixedDeltaTime; }
+  float Step() const { return world.time().fixedDeltaTime; }
   // Runs `steps` physics steps, one per frame.
-  void Run(int steps) {
-    for (int i = 0; i < steps; ++i) world->Tick(Step());
-  }
+  void Run(int steps) { world.Steps(steps); }
 
   // Static ground whose top face is at y = top.
   GameObject* Ground(float top = 0.0f, float x = 0.0f, float width = 200.0f) {
-    GameObject* g = world->CreateGameObject("ground");
+    GameObject* g = world.CreateGameObject("ground");
     g->SetLayer(8);
     g->transform().SetPosition(Vec3(x, top - 1.0f, 0.0f));
     g->AddComponent<BoxCollider>()->SetSize(Vec3(width, 2.0f, 1.0f));
@@ -39,7 +30,7 @@ class RagdollTestWorld : public ::testing::Test {
 
   // A static wall whose face toward -x is at x = face.
   GameObject* Wall(float face, float height = 20.0f) {
-    GameObject* g = world->CreateGameObject("wall");
+    GameObject* g = world.CreateGameObject("wall");
     g->transform().SetPosition(Vec3(face + 1.0f, height * 0.5f, 0.0f));
     g->AddComponent<BoxCollider>()->SetSize(Vec3(2.0f, height, 1.0f));
     g->AddComponent<TestGround>();
@@ -50,7 +41,7 @@ class RagdollTestWorld : public ::testing::Test {
   // comes before the check, as in a template).
   template <class Check>
   Check* Body(const char* name, Vec3 at, Vec3 size, float mass = 1.0f, Component* joinedTo = nullptr) {
-    GameObject* b = world->CreateGameObject(name);
+    GameObject* b = world.CreateGameObject(name);
     b->transform().SetPosition(at);
     b->AddComponent<Rigidbody>()->SetMass(mass);
     b->AddComponent<BoxCollider>()->SetSize(size);
@@ -58,8 +49,8 @@ class RagdollTestWorld : public ::testing::Test {
     return b->AddComponent<Check>();
   }
 
-  RunEventsStandIn run;
-  std::unique_ptr<World> world;
+  TestWorld world;
+  RunEventsStandIn& run = world.run;
 };
 
 }  // namespace bf::test

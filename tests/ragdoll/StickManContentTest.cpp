@@ -31,7 +31,7 @@ std::set<std::string> CataloguePoses(World& world) {
 }
 
 TEST_F(StickManContentTest, EveryCatalogueStickManHasACompleteTemplate) {
-  const std::set<std::string> poses = CataloguePoses(*world);
+  const std::set<std::string> poses = CataloguePoses(world);
   ASSERT_FALSE(poses.empty());
   for (const auto& [id, file] : kStickMen) {
     StickMan* man = Spawn(std::string("StickMan/") + file);
@@ -56,7 +56,7 @@ TEST_F(StickManContentTest, EveryCatalogueStickManHasACompleteTemplate) {
     // Head and spine amplify damage more than limbs.
     EXPECT_GT(man->Part("head")->DmgMultiplier, man->Part("armLU")->DmgMultiplier) << file;
     EXPECT_GT(man->Part("spine2")->DmgMultiplier, man->Part("legLL")->DmgMultiplier) << file;
-    world->Destroy(&man->gameObject());
+    world.Destroy(&man->gameObject());
     Run(1);
   }
 }
@@ -72,7 +72,7 @@ TEST_F(StickManContentTest, StickMenDifferInLook) {
     key << body.r << body.g << body.b << head.r << head.g << head.b
         << man->Part("head")->transform().childCount();
     looks.insert(key.str());
-    world->Destroy(&man->gameObject());
+    world.Destroy(&man->gameObject());
     Run(1);
   }
   EXPECT_EQ(looks.size(), 10u);

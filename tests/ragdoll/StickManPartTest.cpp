@@ -132,7 +132,7 @@ TEST_F(StickManPartTest, TornPartsAndPartsWithoutOwnerIgnoreHits) {
   EXPECT_TRUE(hits.empty());
   EXPECT_FALSE(BoneShown(*arm));
 
-  GameObject* loose = world->CreateGameObject("loose");
+  GameObject* loose = world.CreateGameObject("loose");
   auto* part = loose->AddComponent<StickManPart>();
   int raised = 0;
   part->_Hit.Add(listener, [&](StickManPart&, int) { ++raised; });
@@ -183,7 +183,7 @@ TEST_F(StickManPartTest, ATornLimbLeavesTheBodyBleedsAndIsReportedOnce) {
   int tears = 0;
   arm->Tear.Add(listener, [&](StickManPart&) { ++tears; });
   man->SetPartKinematic(false);
-  world->Destroy(HingeOf(*man, "armLU"));
+  world.Destroy(HingeOf(*man, "armLU"));
   Run(2);
   EXPECT_TRUE(arm->_IsTeared);
   EXPECT_EQ(tears, 1);
@@ -199,7 +199,7 @@ TEST_F(StickManPartTest, ATornLimbLeavesTheBodyBleedsAndIsReportedOnce) {
 
 TEST_F(StickManPartTest, NoTearBeforeTheLaunch) {
   man->_IsStart = false;
-  world->Destroy(HingeOf(*man, "armLU"));
+  world.Destroy(HingeOf(*man, "armLU"));
   Run(2);
   EXPECT_FALSE(arm->_IsTeared);
 }

@@ -55,7 +55,7 @@ TEST_F(StickManPhysicsTest, DroppedFromFiveUnitsItComesToRestInOnePiece) {
       }
     }
     ExpectSane(*man, -0.05f, 1e6f);
-    world->Destroy(&man->gameObject());
+    world.Destroy(&man->gameObject());
     Run(1);
   }
 }

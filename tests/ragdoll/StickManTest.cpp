@@ -27,7 +27,7 @@ class StickManTest : public StickManTestWorld {
   }
   // A fresh stick man in place of the current one (for tables of cases).
   void Respawn() {
-    world->Destroy(&man->gameObject());
+    world.Destroy(&man->gameObject());
     Run(1);
     SetUp();
   }
@@ -37,7 +37,7 @@ class StickManTest : public StickManTestWorld {
     Run(15);
     const Vec3 left = man->_Holder[0]->position();
     const Vec3 right = man->_Holder[1]->position();
-    GameObject* bar = world->CreateGameObject("bar");
+    GameObject* bar = world.CreateGameObject("bar");
     bar->SetLayer(10);
     bar->transform().SetPosition(0.5f * (left + right));
     auto* body = bar->AddComponent<Rigidbody>();
@@ -100,7 +100,7 @@ TEST_F(StickManTest, GripsHoldHarderOnTheHeavyVehicle) {
 }
 
 TEST_F(StickManTest, FeetGripOnlyWhenTheVehicleAsksAndLetGoAtTheFirstAirTick) {
-  GameObject* deck = world->CreateGameObject("deck");
+  GameObject* deck = world.CreateGameObject("deck");
   deck->transform().SetPosition(0.5f * (man->_HolderFoot[0]->position() + man->_HolderFoot[1]->position()));
   deck->AddComponent<Rigidbody>()->SetUseGravity(false);
   deck->AddComponent<BoxCollider>()->SetSize(Vec3(0.6f, 0.05f, 1.0f));
@@ -175,7 +175,7 @@ TEST_F(StickManTest, AStickManRemovedDuringSlowMotionEndsIt) {
   man->_AddArowForce(0.0f);
   man->SlowMo();
   ASSERT_FLOAT_EQ(Time::timeScale(), 0.2f);
-  world->Destroy(&man->gameObject());
+  world.Destroy(&man->gameObject());
   Run(1);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
@@ -320,7 +320,7 @@ TEST_F(StickManTest, PosturesSetTheirSpringTables) {
 }
 
 TEST_F(StickManTest, KeysToggleBonesBloodAndSlowMotion) {
-  world->AddSystem(std::make_unique<InputSystem>(*world));
+  world.AddSystem(std::make_unique<InputSystem>(world));
   man->Part("head")->_bone->gameObject().SetActive(true);
   InputQueue::KeyDown(Key::C);
   Run(1);

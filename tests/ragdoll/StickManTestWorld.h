@@ -17,10 +17,10 @@ namespace bf::test {
 
 class StickManTestWorld : public RagdollTestWorld {
  protected:
-  StickManTestWorld() : played(RecordingAudio::Install(*world)) {
-    GameObject* registry = world->CreateGameObject("Particles");
+  StickManTestWorld() : played(RecordingAudio::Install(world)) {
+    GameObject* registry = world.CreateGameObject("Particles");
     registry->SetActive(false);
-    GameObject* bloodNode = world->CreateGameObject("Blood", &world->CreateGameObject("BloodEffects", &registry->transform())->transform());
+    GameObject* bloodNode = world.CreateGameObject("Blood", &world.CreateGameObject("BloodEffects", &registry->transform())->transform());
     bloodNode->AddComponent<ParticleSystem>()->maxParticles = 500;
     blood = bloodNode->AddComponent<ParticleElement>();
     registry->AddComponent<ParticlesManager>();
@@ -29,10 +29,10 @@ class StickManTestWorld : public RagdollTestWorld {
 
   // A copy of a stick man template at `at`, after its first frame.
   StickMan* Spawn(const std::string& file = "StickMan/Stickman", Vec3 at = Vec3(0.0f)) {
-    GameObject* copy = world->Instantiate(TemplateRef(world->resources().LoadTemplate(file)), at, QuatFromZ(0.0f));
+    GameObject* copy = world.Instantiate(TemplateRef(world.resources().LoadTemplate(file)), at, QuatFromZ(0.0f));
     EXPECT_NE(copy, nullptr) << file;
     if (copy == nullptr) return nullptr;
-    world->Tick(Step());
+    world.Tick(Step());
     return copy->GetComponent<StickMan>();
   }
 

@@ -53,19 +53,6 @@ std::vector<CatalogueVehicle> CatalogueVehicles() {
   return out;
 }
 
-VehicleRig::VehicleRig() : world(WorldOptions{7u, {}}) { RunEvents::SetInstance(&run); }
-
-VehicleRig::~VehicleRig() { RunEvents::SetInstance(nullptr); }
-
-void VehicleRig::Step(int steps) {
-  for (int i = 0; i < steps; ++i) {
-    // Under slow motion a physics step takes several frames.
-    const long long before = world.time().physicsStepCount;
-    for (int frame = 0; frame < 1000 && world.time().physicsStepCount == before; ++frame) world.Tick(kStep);
-    ASSERT_EQ(world.time().physicsStepCount, before + 1) << "one physics step at a time";
-  }
-}
-
 void VehicleRig::NoGravity() { PhysicsWorld::Of(world).SetGravity(Vec3(0.0f)); }
 
 GameObject* VehicleRig::MakeGround(float width) {

@@ -1,16 +1,14 @@
 #pragma once
-// A small headless world with real physics for the vehicle tests: a stand-in
-// run controller that records scores, flat ground, and builders for bodies,
-// wheels and vehicles made in code.
+// The test world with flat ground and builders for the bodies, wheels and
+// vehicles of the vehicle tests, made in code or copied from templates.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "game/RunEvents.h"
-#include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/TestWorld.h"
 
 namespace bf {
 
@@ -20,31 +18,6 @@ class VehicalWheel;
 class VehiclePart;
 
 namespace test {
-
-struct ScoreRecord {
-  int amount;
-  ScoreEnum type;
-  const Object* source;
-};
-
-class RunStandIn final : public RunEvents {
- public:
-  bool showcase = false;
-  int vehicleMission = 0;
-  std::vector<ScoreRecord> scores;
-
-  bool IsShowcase() const override { return showcase; }
-  bool IsStartGame() const override { return true; }
-  void AddScore(int amount, ScoreEnum type, const Object* source) override { scores.push_back({amount, type, source}); }
-  void StickManAtRest(const StickMan&) override {}
-  void StickManMoving(const StickMan&) override {}
-  void EnableEject(bool) override {}
-  void ChangeSlowTime() override {}
-  StickMan* CurrentStickMan() const override { return nullptr; }
-  int VehicleMission() const override { return vehicleMission; }
-  void SetVehicleMission(int speed) override { vehicleMission = speed; }
-  void GetPosiSetProp(PropHolder&) override {}
-};
 
 // A vehicle of the catalogue: its template is Vehicle/<name without spaces>.
 struct CatalogueVehicle {
@@ -59,13 +32,10 @@ std::vector<CatalogueVehicle> CatalogueVehicles();
 
 class VehicleRig : public ::testing::Test {
  protected:
-  VehicleRig();
-  ~VehicleRig() override;
-
-  static constexpr float kStep = 1.0f / 60.0f;
+  static constexpr float kStep = TestWorld::kStep;
 
   // Runs frames until `steps` physics steps have run, one at a time.
-  void Step(int steps = 1);
+  void Step(int steps = 1) { world.PhysicsSteps(steps); }
   void NoGravity();
   // A static box whose object carries the ground marker; top face at y = 0.
   GameObject* MakeGround(float width = 400.0f);
@@ -82,8 +52,8 @@ class VehicleRig : public ::testing::Test {
   // A copy of the vehicle's template at the origin.
   Vehicle* SpawnVehicle(const CatalogueVehicle& vehicle);
 
-  World world;
-  RunStandIn run;
+  TestWorld world{WorldOptions{7u, {}}};
+  RunEventsStandIn& run = world.run;
 };
 
 }  // namespace test
