@@ -6,6 +6,7 @@
 #include "game/ParticleElement.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace bf {
 
@@ -21,26 +22,30 @@ std::string Lower(std::string_view text) {
 }
 }  // namespace
 
-Ref<ParticlesManager> ParticlesManager::_instance;
-std::unordered_map<std::string, Ref<ParticleElement>> ParticlesManager::_elements;
-
 void ParticlesManager::Awake() {
-  if (!_instance) _instance = this;
-  _elements.clear();
+  world().ProvideService<ParticlesManager>(this);
+  elements_.clear();
   for (ParticleElement* element : gameObject().GetComponentsInChildren<ParticleElement>()) {
-    auto [it, added] = _elements.emplace(Lower(element->name()), Ref<ParticleElement>(element));
+    auto [it, added] = elements_.emplace(Lower(element->name()), Ref<ParticleElement>(element));
     if (!added) log::Error("particle effects \"{}\" and \"{}\" differ only in case; the first stays",
                            it->second->name(), element->name());
   }
 }
 
-ParticleElement* ParticlesManager::Get(std::string_view particleName) {
-  auto it = _elements.find(Lower(particleName));
-  return it == _elements.end() ? nullptr : it->second.Get();
+void ParticlesManager::OnDestroy() { world().WithdrawService<ParticlesManager>(this); }
+
+ParticleElement* ParticlesManager::Get(std::string_view particleName) const {
+  auto it = elements_.find(Lower(particleName));
+  return it == elements_.end() ? nullptr : it->second.Get();
+}
+
+ParticleElement* ParticlesManager::Find(const World& world, std::string_view particleName) {
+  const ParticlesManager* registry = world.GetService<ParticlesManager>();
+  return registry != nullptr ? registry->Get(particleName) : nullptr;
 }
 
 void ParticlesManager::StopAllEffect() {
-  for (auto& [key, element] : _elements) {
+  for (auto& [key, element] : elements_) {
     if (element) element->StopEffect();
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The registry of named particle effects ("Blood", "dust", crash effects).
-// Effects are looked up by name, any case. The map is process-wide and is
-// refilled whenever a registry is created; entries of a destroyed registry
-// read as absent.
+// The registry of named particle effects ("Blood", "dust", crash effects) of
+// one world: the effects below its node, looked up by name in any case. It
+// offers itself as its world's service while it lives; a newer registry in
+// the same world takes over.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,19 +15,21 @@ class ParticleElement;
 
 class ParticlesManager : public Component {
  public:
-  // The first registry created that still exists.
-  static Ref<ParticlesManager> _instance;
-  // Lower-case node name -> effect.
-  static std::unordered_map<std::string, Ref<ParticleElement>> _elements;
-
   void Awake() override;
+  void OnDestroy() override;
 
   // The effect registered under the lower-cased name, or none.
-  static ParticleElement* Get(std::string_view particleName);
+  ParticleElement* Get(std::string_view particleName) const;
+  // The effect of that name in the registry of `world`; none without a registry.
+  static ParticleElement* Find(const World& world, std::string_view particleName);
   // Stops every registered effect.
-  static void StopAllEffect();
+  void StopAllEffect();
   // Shows or hides the registry's first child (the blood effects).
   void BloodActive(bool _value);
+
+ private:
+  // Lower-case node name -> effect.
+  std::unordered_map<std::string, Ref<ParticleElement>> elements_;
 };
 
 }  // namespace bf

@@ -37,7 +37,7 @@ float Ground::ImpactStrength(float relativeSpeed, float bodySpeed, float bodyMas
 }
 
 void Ground::OnCollisionEnter(const Collision& collision) {
-  ParticleElement* dust = ParticlesManager::Get(_particleName);
+  ParticleElement* dust = ParticlesManager::Find(world(), _particleName);
   if (dust == nullptr) return;
   Rigidbody* body = collision.rigidbody;
   if (body == nullptr) return;

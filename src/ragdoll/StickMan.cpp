@@ -478,7 +478,7 @@ void StickMan::HandleKeys() {
   }
   if (Input::GetKeyDown(Key::A)) {
     isBlood = !isBlood;
-    if (ParticlesManager* registry = ParticlesManager::_instance.Get()) registry->BloodActive(isBlood);
+    if (ParticlesManager* registry = world().GetService<ParticlesManager>()) registry->BloodActive(isBlood);
     for (auto& [partName, ref] : _AllStickPart) {
       if (StickManPart* part = ref.Get()) part->IsBloodActice(isBlood);
     }

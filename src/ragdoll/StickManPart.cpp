@@ -120,7 +120,7 @@ void StickManPart::_TakeDamage(int dmg, const std::vector<Vec3>& Position, float
   Flash(*owner);
   const int damage = RoundHalfEven(DmgMultiplier * static_cast<float>(dmg));
   if (damage > owner->MinDmg && !Position.empty()) {
-    if (ParticleElement* blood = ParticlesManager::Get(owner->BloodNameParticle)) {
+    if (ParticleElement* blood = ParticlesManager::Find(world(), owner->BloodNameParticle)) {
       const float strength =
           owner->BloodStrenght * bloodAmount * static_cast<float>(damage) * (DmgMultiplier + 1.0f) / 10000.0f;
       for (const Vec3& point : Position) blood->Emit(point, 0.0f, strength);
@@ -176,7 +176,9 @@ void StickManPart::FixedUpdate() {
   if (owner->_TearBloodTemplate) {
     if (ParticleSystem* blood = _tearBlood.Get()) blood->Play();
     if (ParticleSystem* blood = _parentTearBlood.Get()) blood->Play();
-    if (ParticleElement* spray = ParticlesManager::Get("Blood")) spray->Emit(transform().position(), 0.0f, 0.5f);
+    if (ParticleElement* spray = ParticlesManager::Find(world(), "Blood")) {
+      spray->Emit(transform().position(), 0.0f, 0.5f);
+    }
     Tear.Raise(*this);
   }
 }

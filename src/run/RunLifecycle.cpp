@@ -90,7 +90,7 @@ void RunLifecycle::ResetGame(bool reset) {
   if (!reset) run().riders().InstantiateStick();
   Time::SetTimeScale(1.0f);
   _VehicleMisison = 0;
-  ParticlesManager::StopAllEffect();
+  if (ParticlesManager* registry = world().GetService<ParticlesManager>()) registry->StopAllEffect();
   _isClick = false;
   const RunWidgets& widgets = run().widgets;
   Show(widgets._ButtonLeft, true);

@@ -62,7 +62,7 @@ void VehicalWheel::OnCollisionStay(const Collision& collision) {
   const float contactSpeed = glm::length(collision.relativeVelocity);
   const auto strength = DustStrength(glm::length(body->velocity()), rimSpeed, contactSpeed, body->mass());
   if (!strength || collision.gameObject == nullptr || !IsGroundObject(*collision.gameObject)) return;
-  if (ParticleElement* dust = ParticlesManager::Get(_particleName)) {
+  if (ParticleElement* dust = ParticlesManager::Find(world(), _particleName)) {
     dust->Emit(collision.GetContact(0).point, 0.0f, *strength);
   }
 }

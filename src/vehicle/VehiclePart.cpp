@@ -32,7 +32,7 @@ void VehiclePart::OnJointBreak(float breakForce) {
 
   if (Vehicle* vehicle = _vehicle.Get()) {
     ++vehicle->_TotalBreak;
-    if (ParticleElement* crash = ParticlesManager::Get(vehicle->_CrashParticleName)) {
+    if (ParticleElement* crash = ParticlesManager::Find(world(), vehicle->_CrashParticleName)) {
       crash->Emit(transform().position() + _BreakPosition, 0.0f, static_cast<float>(score.strength));
     }
   }

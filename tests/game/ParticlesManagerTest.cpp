@@ -39,7 +39,7 @@ class ParticlesManagerTest : public ::testing::Test {
 
 TEST_F(ParticlesManagerTest, BurstSizeAndValuesScaleWithClampedStrength) {
   Registry({"Blood"}, {"dust"});
-  ParticleElement* blood = ParticlesManager::Get("Blood");
+  ParticleElement* blood = ParticlesManager::Find(world, "Blood");
   ASSERT_NE(blood, nullptr);
   struct Case {
     float strength;
@@ -73,7 +73,7 @@ TEST_F(ParticlesManagerTest, BurstSizeAndValuesScaleWithClampedStrength) {
 
 TEST_F(ParticlesManagerTest, StrengthLeavesAloneWhatTheEffectDoesNotScale) {
   Registry({"Blood"}, {});
-  ParticleElement* blood = ParticlesManager::Get("blood");
+  ParticleElement* blood = ParticlesManager::Find(world, "blood");
   blood->_affectCount = false;
   blood->_affectSize = false;
   blood->Emit(Vec3(0), 0.0f, 0.5f);
@@ -84,25 +84,41 @@ TEST_F(ParticlesManagerTest, StrengthLeavesAloneWhatTheEffectDoesNotScale) {
 
 TEST_F(ParticlesManagerTest, LookupIgnoresCaseAndMissingNamesGiveNone) {
   Registry({"Blood", "Tear Blood"}, {"dust", "Crash"});
-  EXPECT_NE(ParticlesManager::Get("BLOOD"), nullptr);
-  EXPECT_EQ(ParticlesManager::Get("tear blood"), ParticlesManager::Get("Tear Blood"));
-  EXPECT_NE(ParticlesManager::Get("crash"), nullptr);
-  EXPECT_EQ(ParticlesManager::Get("smoke"), nullptr);
+  EXPECT_NE(ParticlesManager::Find(world, "BLOOD"), nullptr);
+  EXPECT_EQ(ParticlesManager::Find(world, "tear blood"), ParticlesManager::Find(world, "Tear Blood"));
+  EXPECT_NE(ParticlesManager::Find(world, "crash"), nullptr);
+  EXPECT_EQ(ParticlesManager::Find(world, "smoke"), nullptr);
 }
 
 TEST_F(ParticlesManagerTest, EffectsDoNotFireOnTheirOwn) {
   Registry({"Blood"}, {});
   world.Tick(1.0f / 60.0f);
-  EXPECT_EQ(ParticlesManager::Get("Blood")->GetComponent<ParticleSystem>()->particleCount(), 0);
+  EXPECT_EQ(ParticlesManager::Find(world, "Blood")->GetComponent<ParticleSystem>()->particleCount(), 0);
 }
 
-TEST_F(ParticlesManagerTest, ANewRegistryRefillsTheMapAndTheFirstStaysTheInstance) {
-  GameObject* first = Registry({"Blood"}, {});
-  EXPECT_EQ(ParticlesManager::_instance.Get(), first->GetComponent<ParticlesManager>());
-  Registry({}, {"dust"});
-  EXPECT_EQ(ParticlesManager::Get("Blood"), nullptr);
-  EXPECT_NE(ParticlesManager::Get("dust"), nullptr);
-  EXPECT_EQ(ParticlesManager::_instance.Get(), first->GetComponent<ParticlesManager>());
+TEST_F(ParticlesManagerTest, ANewerRegistryTakesOverAndLeavingTakesItsEffectsAlong) {
+  Registry({"Blood"}, {});
+  GameObject* newer = Registry({}, {"dust"});
+  EXPECT_EQ(world.GetService<ParticlesManager>(), newer->GetComponent<ParticlesManager>());
+  EXPECT_EQ(ParticlesManager::Find(world, "Blood"), nullptr);
+  EXPECT_NE(ParticlesManager::Find(world, "dust"), nullptr);
+  world.Destroy(newer);
+  world.Tick(1.0f / 60.0f);
+  EXPECT_EQ(ParticlesManager::Find(world, "dust"), nullptr) << "no effect of a destroyed registry is handed out";
+}
+
+TEST_F(ParticlesManagerTest, EachWorldFindsOnlyItsOwnEffects) {
+  Registry({"Blood"}, {});
+  World other;
+  EXPECT_EQ(ParticlesManager::Find(other, "Blood"), nullptr);
+  GameObject* root = other.CreateGameObject("Particles");
+  GameObject* dust = other.CreateGameObject("dust", &root->transform());
+  dust->AddComponent<ParticleSystem>();
+  dust->AddComponent<ParticleElement>();
+  root->AddComponent<ParticlesManager>();
+  EXPECT_NE(ParticlesManager::Find(other, "dust"), nullptr);
+  EXPECT_EQ(ParticlesManager::Find(world, "dust"), nullptr);
+  EXPECT_NE(ParticlesManager::Find(world, "Blood"), nullptr) << "a registry made in another world takes nothing over";
 }
 
 TEST_F(ParticlesManagerTest, BloodActiveShowsAndHidesTheFirstChild) {
@@ -110,16 +126,16 @@ TEST_F(ParticlesManagerTest, BloodActiveShowsAndHidesTheFirstChild) {
   auto* registry = root->GetComponent<ParticlesManager>();
   registry->BloodActive(false);
   EXPECT_FALSE(root->transform().GetChild(0)->gameObject().activeSelf());
-  EXPECT_TRUE(ParticlesManager::Get("dust")->gameObject().activeInHierarchy());
+  EXPECT_TRUE(ParticlesManager::Find(world, "dust")->gameObject().activeInHierarchy());
   registry->BloodActive(true);
   EXPECT_TRUE(root->transform().GetChild(0)->gameObject().activeSelf());
 }
 
 TEST_F(ParticlesManagerTest, StopAllEffectStopsEverySystem) {
   Registry({"Blood"}, {"dust"});
-  for (const char* n : {"Blood", "dust"}) ParticlesManager::Get(n)->GetComponent<ParticleSystem>()->Play();
-  ParticlesManager::StopAllEffect();
-  for (const char* n : {"Blood", "dust"}) EXPECT_FALSE(ParticlesManager::Get(n)->GetComponent<ParticleSystem>()->isEmitting());
+  for (const char* n : {"Blood", "dust"}) ParticlesManager::Find(world, n)->GetComponent<ParticleSystem>()->Play();
+  world.GetService<ParticlesManager>()->StopAllEffect();
+  for (const char* n : {"Blood", "dust"}) EXPECT_FALSE(ParticlesManager::Find(world, n)->GetComponent<ParticleSystem>()->isEmitting());
 }
 
 }  // namespace

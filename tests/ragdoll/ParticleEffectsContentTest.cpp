@@ -107,12 +107,12 @@ class ParticleEffectsContentTest : public ::testing::Test {
 
 TEST_F(ParticleEffectsContentTest, EveryEffectNameTheGameAsksForIsRegistered) {
   for (const auto& [effect, askedBy] : kCodeNames) {
-    EXPECT_NE(ParticlesManager::Get(effect), nullptr) << effect << ", asked for by " << askedBy;
+    EXPECT_NE(ParticlesManager::Find(world, effect), nullptr) << effect << ", asked for by " << askedBy;
   }
   const auto names = TemplateNames(world.resources().root());
   std::set<std::string> fieldsSeen;
   for (const auto& [effect, where] : names) {
-    EXPECT_NE(ParticlesManager::Get(effect), nullptr) << "\"" << effect << "\", named in " << where;
+    EXPECT_NE(ParticlesManager::Find(world, effect), nullptr) << "\"" << effect << "\", named in " << where;
     fieldsSeen.insert(where.substr(where.rfind(' ') + 1));
   }
   EXPECT_EQ(fieldsSeen, kNameFields) << "the scan of the shipped templates found each kind of name";
@@ -120,15 +120,15 @@ TEST_F(ParticleEffectsContentTest, EveryEffectNameTheGameAsksForIsRegistered) {
 
 TEST_F(ParticleEffectsContentTest, TheTemplateIsTheOneRegistryAndKeepsBloodUnderItsSwitch) {
   EXPECT_EQ(registry->GetComponents<ParticlesManager>().size(), 1u);
-  EXPECT_EQ(ParticlesManager::_instance.Get(), registry->GetComponent<ParticlesManager>());
+  EXPECT_EQ(world.GetService<ParticlesManager>(), registry->GetComponent<ParticlesManager>());
 
-  ParticleElement* blood = ParticlesManager::Get("Blood");
+  ParticleElement* blood = ParticlesManager::Find(world, "Blood");
   ASSERT_NE(blood, nullptr);
   auto* manager = registry->GetComponent<ParticlesManager>();
   manager->BloodActive(false);
   EXPECT_FALSE(blood->gameObject().activeInHierarchy()) << "the blood switch hides blood";
   for (const char* other : {"dust", "wheeldust", "Crash"}) {
-    EXPECT_TRUE(ParticlesManager::Get(other)->gameObject().activeInHierarchy()) << other << " stays with blood off";
+    EXPECT_TRUE(ParticlesManager::Find(world, other)->gameObject().activeInHierarchy()) << other << " stays with blood off";
   }
   manager->BloodActive(true);
   EXPECT_TRUE(blood->gameObject().activeInHierarchy());
@@ -137,7 +137,7 @@ TEST_F(ParticleEffectsContentTest, TheTemplateIsTheOneRegistryAndKeepsBloodUnder
 TEST_F(ParticleEffectsContentTest, EachEffectShowsAtItsCallersStrengthsAndSettlesNearby) {
   world.Tick(1.0f / 60.0f);
   for (const Burst& burst : kBursts) {
-    ParticleElement* effect = ParticlesManager::Get(burst.effect);
+    ParticleElement* effect = ParticlesManager::Find(world, burst.effect);
     ASSERT_NE(effect, nullptr) << burst.effect;
     EXPECT_EQ(Alive(*effect), 0) << burst.effect << " fires only when asked";
     const Vec3 at(40.0f, 5.0f, 0.0f);
@@ -161,7 +161,7 @@ TEST_F(ParticleEffectsContentTest, EachEffectShowsAtItsCallersStrengthsAndSettle
 
 TEST_F(ParticleEffectsContentTest, ThreeHardestBurstsAtOnceFitAndEveryLayerStandsOutFromTheSky) {
   for (const auto& [name, askedBy] : kCodeNames) {
-    ParticleElement* effect = ParticlesManager::Get(name);
+    ParticleElement* effect = ParticlesManager::Find(world, name);
     ASSERT_NE(effect, nullptr) << name;
     // Ground dust fires at up to three contact points in one step.
     for (int i = 0; i < 3; ++i) effect->Emit(Vec3(0.0f), 0.0f, 1e6f);

@@ -329,7 +329,7 @@ TEST_F(StickManTest, KeysToggleBonesBloodAndSlowMotion) {
   InputQueue::KeyDown(Key::A);
   Run(1);
   EXPECT_FALSE(man->isBlood);
-  EXPECT_FALSE(ParticlesManager::_instance->transform().GetChild(0)->gameObject().activeSelf());
+  EXPECT_FALSE(world.GetService<ParticlesManager>()->transform().GetChild(0)->gameObject().activeSelf());
   EXPECT_FALSE(man->Part("armLL")->_tearBlood->gameObject().activeSelf());
   InputQueue::KeyDown(Key::S);
   Run(1);
