@@ -21,7 +21,7 @@ GameObject* LoadGameScene(World& world) {
 bool OpenRun(World& world, int mapId) {
   world.Tick(1.0f / 60.0f);
   GamePlayCTL* run = world.GetService<GamePlayCTL>();
-  Func* profile = Func::_instance.Get();
+  Func* profile = world.GetService<Func>();
   if (!run || !profile) {
     log::Error("game scene: no run controller or profile to start a run with");
     return false;

@@ -44,7 +44,7 @@ struct Scene {
 std::optional<Scene> OpenScene(World& world) {
   if (!LoadGameScene(world)) return std::nullopt;
   world.Tick(kFrameSeconds);
-  Scene scene{Func::_instance.Get(), world.GetService<GamePlayCTL>()};
+  Scene scene{world.GetService<Func>(), world.GetService<GamePlayCTL>()};
   if (!scene.profile || !scene.run) {
     log::Error("sim: the game scene has no profile or run controller");
     return std::nullopt;

@@ -4,14 +4,13 @@
 #include "localization/SystemLanguageName.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/settings/SettingsStore.h"
 #include "profile/ListEncoding.h"
 #include "profile/ProfileKeys.h"
 
 namespace bf {
-
-Ref<Func> Func::_instance;
 
 namespace {
 const bool kRegistered = ComponentRegistrar<Func>("Func").Field("_IsNoel", &Func::_IsNoel).Register();
@@ -37,7 +36,7 @@ std::string KeyWithId(const char* prefix, int id) { return prefix + std::to_stri
 }  // namespace
 
 void Func::Awake() {
-  _instance = this;
+  world().ProvideService<Func>(this);
   PoseStick = _JsonData("Data/Pose");
   MapData = _JsonData("Data/Map");
   PropData = _JsonData("Data/Props");
@@ -45,6 +44,8 @@ void Func::Awake() {
   VehicleShop = _JsonData("Data/VehicleShop");
   FirstTimePlay();
 }
+
+void Func::OnDestroy() { world().WithdrawService<Func>(this); }
 
 void Func::FirstTimePlay() {
   SettingsStore& store = Settings();

@@ -1,5 +1,6 @@
 #pragma once
-// The player profile and the content catalogue, one object in the game scene.
+// The player profile and the content catalogue, one object in the game scene,
+// found as its world's Func service while it lives.
 //
 // Profile: thin accessors over the settings store; every read goes to the
 // store and every write is stored at once. Catalogue: the five read-only
@@ -16,8 +17,9 @@ namespace bf {
 
 class Func : public Component {
  public:
-  // Registers the instance, loads the catalogue, then runs the first-launch check.
+  // Offers itself as its world's profile, loads the catalogue, then runs the first-launch check.
   void Awake() override;
+  void OnDestroy() override;
 
   // First launch (no "New" key): wipes the whole store, writes "New" and, for
   // a device in English, Spanish or Russian, that language.
@@ -89,9 +91,6 @@ class Func : public Component {
   // with no entry gives the list of the last name that had one (empty, with
   // a log line, when no name has matched yet).
   std::vector<std::string> StringNamePose(const std::string& namePose);
-
-  // The one profile object; reads as empty once it is gone.
-  static Ref<Func> _instance;
 
   bool _IsNoel = false;  // the seasonal event runs whatever the date
 

@@ -29,7 +29,7 @@ namespace {
 constexpr float kPhysicsStep = 0.016666668f;
 }  // namespace
 
-GamePlayCTL::GamePlayCTL() : ownMenu_(std::make_unique<BasicMenuLink>()), menu_(ownMenu_.get()) {}
+GamePlayCTL::GamePlayCTL() : ownMenu_(std::make_unique<BasicMenuLink>(*this)), menu_(ownMenu_.get()) {}
 GamePlayCTL::~GamePlayCTL() = default;
 
 template <class Part>
@@ -72,7 +72,7 @@ void GamePlayCTL::OnDestroy() {
 void GamePlayCTL::Update() { lifecycle_->HandleKeys(); }
 
 void GamePlayCTL::SetMenuLink(MenuLink* link) { menu_ = link ? link : ownMenu_.get(); }
-Func* GamePlayCTL::profile() const { return Func::_instance.Get(); }
+Func* GamePlayCTL::profile() const { return world().GetService<Func>(); }
 BridgeController* GamePlayCTL::bridge() const { return BridgeController::instance.Get(); }
 
 Transform* GamePlayCTL::RunParent() const {

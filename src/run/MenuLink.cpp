@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "profile/Func.h"
 #include "services/BridgeController.h"
 
@@ -26,7 +28,7 @@ void BasicMenuLink::RewardAds(std::function<void()> onRewarded) {
 }
 
 void BasicMenuLink::SetCoin(int coin, float /*delay*/) {
-  Func* profile = Func::_instance.Get();
+  Func* profile = host_.world().GetService<Func>();
   if (!profile) {
     log::Warn("coins: no profile, {} coins not credited", -coin);
     return;
@@ -37,7 +39,7 @@ void BasicMenuLink::SetCoin(int coin, float /*delay*/) {
 void BasicMenuLink::SetClickSound(AudioSource* source) { clickSound_ = Ref<AudioSource>(source); }
 
 void BasicMenuLink::ClickButton() {
-  const Func* profile = Func::_instance.Get();
+  const Func* profile = host_.world().GetService<Func>();
   if (profile && profile->Sound() == -1.0f) return;
   if (AudioSource* sound = clickSound_.Get()) sound->PlayOneShot(sound->clip);
 }

@@ -13,6 +13,7 @@
 namespace bf {
 
 class AudioSource;
+class Component;
 
 class MenuLink {
  public:
@@ -53,6 +54,9 @@ class MenuLink {
 
 class BasicMenuLink final : public MenuLink {
  public:
+  // The bridge and the profile are those of `host`'s world.
+  explicit BasicMenuLink(const Component& host) : host_(host) {}
+
   void InterAds(const std::string& placement, std::function<void()> onClosed) override;
   void RewardAds(std::function<void()> onRewarded) override;
   void SetIsAdShow(bool shown) override { isAdShow_ = shown; }
@@ -79,6 +83,7 @@ class BasicMenuLink final : public MenuLink {
   int suggestions() const { return suggestions_; }
 
  private:
+  const Component& host_;
   Ref<AudioSource> clickSound_;
   bool isAdShow_ = false;
   bool rateShown_ = false;

@@ -29,7 +29,7 @@ const Vec2 kButtonSize{180.0f, 66.0f};
 }  // namespace
 
 void RunItemPanel::OnEnable() {
-  Func* profile = Func::_instance.Get();
+  Func* profile = world().GetService<Func>();
   if (!profile) return;
   // Destruction waits for the end of the frame; hidden at once, the old buttons leave the layout now.
   for (int i = 0; i < transform().childCount(); ++i) {
@@ -83,7 +83,7 @@ void RunItemPanel::AddButton(int id, const std::string& name) {
 
 void RunItemPanel::Pick(int id, const std::string& name) const {
   GamePlayCTL* run = world().GetService<GamePlayCTL>();
-  Func* profile = Func::_instance.Get();
+  Func* profile = world().GetService<Func>();
   if (!run || !profile) return;
   switch (kind) {
     case Kind::Vehicle:

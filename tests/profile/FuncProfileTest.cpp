@@ -271,9 +271,9 @@ TEST_F(Profile, LaterLaunchFindsTheMarkerAndWipesNothing) {
   EXPECT_EQ(func.Language(), "Spanish");
 }
 
-TEST_F(Profile, CreationRegistersTheInstanceAndLoadsTheCatalogue) {
+TEST_F(Profile, CreationOffersTheProfileToItsWorldAndLoadsTheCatalogue) {
   Func& func = CreateFunc();
-  EXPECT_EQ(Func::_instance.Get(), &func);
+  EXPECT_EQ(world.GetService<Func>(), &func);
   EXPECT_TRUE(func.MapData.is_array());
   EXPECT_TRUE(func.PoseStick.is_array());
   EXPECT_FALSE(func.nodeName.is_object());
@@ -288,7 +288,7 @@ TEST_F(Profile, SeasonalFlagComesFromSceneData) {
   Func* func = object->GetComponent<Func>();
   ASSERT_NE(func, nullptr);
   EXPECT_TRUE(func->_IsNoel);
-  EXPECT_EQ(Func::_instance.Get(), func);
+  EXPECT_EQ(world.GetService<Func>(), func);
 }
 
 }  // namespace

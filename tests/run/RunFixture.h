@@ -69,7 +69,7 @@ class RunFixture : public ::testing::Test {
     LoadGameScene(world_);
     world_.Tick(kFrame);
     run_ = world_.GetService<GamePlayCTL>();
-    profile_ = Func::_instance.Get();
+    profile_ = world_.GetService<Func>();
     if (run_) run_->SetMenuLink(&menu_);
   }
   ~RunFixture() override {
