@@ -73,7 +73,7 @@ void GamePlayCTL::Update() { lifecycle_->HandleKeys(); }
 
 void GamePlayCTL::SetMenuLink(MenuLink* link) { menu_ = link ? link : ownMenu_.get(); }
 Func* GamePlayCTL::profile() const { return world().GetService<Func>(); }
-BridgeController* GamePlayCTL::bridge() const { return BridgeController::instance.Get(); }
+BridgeController* GamePlayCTL::bridge() const { return world().GetService<BridgeController>(); }
 
 Transform* GamePlayCTL::RunParent() const {
   GameObject* parent = settings._ParentInstantiate.Get();

@@ -16,7 +16,7 @@ constexpr float kMaxCoins = 9999999.0f;
 }
 
 void BasicMenuLink::InterAds(const std::string& placement, std::function<void()> onClosed) {
-  if (BridgeController* bridge = BridgeController::instance.Get()) {
+  if (BridgeController* bridge = host_.world().GetService<BridgeController>()) {
     bridge->ShowInterstitial(placement, std::move(onClosed));
   } else if (onClosed) {
     onClosed();  // no advert layer: the interstitial counts as closed
@@ -24,7 +24,7 @@ void BasicMenuLink::InterAds(const std::string& placement, std::function<void()>
 }
 
 void BasicMenuLink::RewardAds(std::function<void()> onRewarded) {
-  if (BridgeController* bridge = BridgeController::instance.Get()) bridge->ShowRewarded("", std::move(onRewarded));
+  if (BridgeController* bridge = host_.world().GetService<BridgeController>()) bridge->ShowRewarded("", std::move(onRewarded));
 }
 
 void BasicMenuLink::SetCoin(int coin, float /*delay*/) {

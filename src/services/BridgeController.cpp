@@ -9,8 +9,6 @@
 
 namespace bf {
 
-Ref<BridgeController> BridgeController::instance;
-
 namespace {
 const bool kRegistered = ComponentRegistrar<BridgeController>("BridgeController").Register();
 
@@ -20,16 +18,14 @@ std::string LevelEventName(const char* prefix, int level) { return fmt::format("
 
 void BridgeController::Awake() {
   // A second copy (a scene loaded twice) gives way to the first.
-  if (instance && instance.Get() != this) {
+  if (const BridgeController* first = world().GetService<BridgeController>(); first != nullptr && first != this) {
     world().Destroy(&gameObject());
     return;
   }
-  instance = Ref<BridgeController>(this);
+  world().ProvideService<BridgeController>(this);
 }
 
-void BridgeController::OnDestroy() {
-  if (instance.Get() == this) instance = {};
-}
+void BridgeController::OnDestroy() { world().WithdrawService<BridgeController>(this); }
 
 void BridgeController::ShowInterstitial(const std::string& placement, std::function<void()> onClosed,
                                         bool /*skipCheckCappingTime*/) {

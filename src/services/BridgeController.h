@@ -3,6 +3,8 @@
 // wired in yet, so no advert is ever ready: an interstitial request closes at
 // once and a rewarded request rewards nothing, which is exactly how the game
 // behaves on a device without a loaded advert. Analytics events go to the log.
+// It is found as its world's BridgeController service; a second copy in the
+// same world gives way to the first.
 #include <functional>
 #include <map>
 #include <string>
@@ -37,8 +39,6 @@ class BridgeController : public Component {
 
   // Every event sent in this launch, oldest first (the simulator and tests read it).
   const std::vector<std::string>& SentEvents() const { return sentEvents_; }
-
-  static Ref<BridgeController> instance;
 
  private:
   std::vector<std::string> sentEvents_;

@@ -41,8 +41,17 @@ TEST_F(Bridge, SecondCopyGivesWay) {
   GameObject* second = world_.CreateGameObject("Bridge2");
   second->AddComponent<BridgeController>();
   world_.Tick(1.0f / 60.0f);
-  EXPECT_EQ(BridgeController::instance.Get(), bridge_);
+  EXPECT_EQ(world_.GetService<BridgeController>(), bridge_);
   EXPECT_EQ(world_.FindRoot("Bridge2"), nullptr);
+}
+
+TEST_F(Bridge, ABridgeOfAnotherWorldIsNoSecondCopy) {
+  World other;
+  BridgeController* own = other.CreateGameObject("Bridge")->AddComponent<BridgeController>();
+  other.Tick(1.0f / 60.0f);
+  EXPECT_EQ(other.GetService<BridgeController>(), own);
+  EXPECT_NE(other.FindRoot("Bridge"), nullptr);
+  EXPECT_EQ(world_.GetService<BridgeController>(), bridge_);
 }
 
 }  // namespace
