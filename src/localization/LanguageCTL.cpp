@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/OwnedCallbacks.h"
 #include "localization/GameLanguage.h"
 #include "localization/LanguageSetting.h"
-#include "localization/OwnedCallbacks.h"
 #include "localization/SystemLanguageName.h"
 #include "localization/UITextLanguageUpdate.h"
 #include "platform/core/ComponentRegistry.h"
@@ -19,8 +19,8 @@ const bool kRegistered = ComponentRegistrar<LanguageCTL>("LanguageCTL")
 
 // Kept by the world, so calls registered in one launch never reach another.
 struct LanguageButtonCalls {
-  OwnedCallbacks clicks;
-  OwnedCallbacks textRebuilds;
+  OwnedCallbacks<> clicks;
+  OwnedCallbacks<> textRebuilds;
 };
 
 LanguageButtonCalls& Calls() {

@@ -126,7 +126,7 @@ void StickManPart::_TakeDamage(int dmg, const std::vector<Vec3>& Position, float
       for (const Vec3& point : Position) blood->Emit(point, 0.0f, strength);
     }
   }
-  _Hit.Raise(*this, damage);
+  _Hit.Run(*this, damage);
 }
 
 void StickManPart::BreakBone(StickMan& owner, int dmg, bool showcase) {
@@ -179,7 +179,7 @@ void StickManPart::FixedUpdate() {
     if (ParticleElement* spray = ParticlesManager::Find(world(), "Blood")) {
       spray->Emit(transform().position(), 0.0f, 0.5f);
     }
-    Tear.Raise(*this);
+    Tear.Run(*this);
   }
 }
 

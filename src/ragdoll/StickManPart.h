@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "game/OwnedCallbacks.h"
 #include "platform/core/Component.h"
 #include "platform/physics/JointTypes.h"
 #include "ragdoll/GroundCheck.h"
-#include "ragdoll/PartEvent.h"
 
 namespace bf {
 
@@ -52,9 +52,9 @@ class StickManPart : public GroundCheck {
   std::string _desc;  // "Head", "Spine", "Leg" or "Arm"
 
   // Every hit of at least the owner's MinDmg, with the multiplied damage.
-  PartEvent<StickManPart&, int> _Hit;
+  OwnedCallbacks<StickManPart&, int> _Hit;
   // Once, when the part is torn off.
-  PartEvent<StickManPart&> Tear;
+  OwnedCallbacks<StickManPart&> Tear;
 
   const std::string& Desc() const { return _desc; }
   void Init(StickMan& stickMan);
