@@ -1,5 +1,6 @@
 #include "hazards/Bomb.h"
 
+#include "game/PlayerSwitches.h"
 #include "game/RunEvents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
@@ -12,8 +13,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
-#include "platform/settings/SettingsStore.h"
-#include "profile/ProfileKeys.h"
 #include "ragdoll/StickManPart.h"
 
 namespace bf {
@@ -97,7 +96,7 @@ void Bomb::ShowBlast() {
   for (const Ref<GameObject>& part : _RocketChild) {
     if (GameObject* p = part.Get()) p->SetActive(false);
   }
-  if (!showcase && Settings().GetFloat(keys::kSound, 1.0f) == 1.0f) {
+  if (!showcase && SoundEnabled()) {
     if (AudioSource* sound = _audioSource.Get()) sound->Play();
   }
 }

@@ -1,12 +1,11 @@
 #include "hazards/Saw.h"
 
+#include "game/PlayerSwitches.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/settings/SettingsStore.h"
-#include "profile/ProfileKeys.h"
 #include "ragdoll/StickManPart.h"
 
 namespace bf {
@@ -25,8 +24,6 @@ const bool kRegistered = ComponentRegistrar<Saw>("Saw")
 constexpr float kMinLength = 0.00001f;
 constexpr int kBaseCut = 25;       // damage of the lightest touch
 constexpr float kCutBlood = 3.0f;  // a cut bleeds more than a knock
-
-bool SoundOff() { return Settings().GetFloat(keys::kSound, 1.0f) == -1.0f; }
 }  // namespace
 
 Vec3 Saw::BladeTangent(const Vec3& normal) {
@@ -41,7 +38,7 @@ void Saw::Update() {
   transform().Rotate(Vec3(0.0f, 0.0f, _rotateSpeed * Time::deltaTime()));
   // The cutting sound holds off the other clip starts until it has played.
   if (time > 0.0f) time -= Time::deltaTime();
-  if (SoundOff()) return;
+  if (!SoundEnabled()) return;
   if (AudioSource* audio = _audioSource.Get()) {
     const float pitch = Time::timeScale() * _Pitch;
     if (audio->pitch != pitch) audio->pitch = pitch;
@@ -74,7 +71,7 @@ void Saw::Cut(const Collision& collision) {
 }
 
 void Saw::PlayClip(const AudioClip& clip) {
-  if (SoundOff() || time > 0.0f) return;
+  if (!SoundEnabled() || time > 0.0f) return;
   AudioSource* audio = _audioSource.Get();
   if (audio == nullptr) return;
   audio->clip = clip;

@@ -17,8 +17,6 @@
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/settings/SettingsStore.h"
-#include "profile/ProfileKeys.h"
 #include "ragdoll/StickManPart.h"
 
 namespace bf {
@@ -450,7 +448,7 @@ void StickMan::StopScream() {
 }
 
 void StickMan::SlowMo() {
-  if (Settings().GetFloat(keys::kSlow, 1.0f) == -1.0f) return;
+  if (!SlowEnabled()) return;
   Time::SetTimeScale(kSlowScale);
   slowTime_ = StartRoutine(SlowTime());
 }
@@ -484,7 +482,7 @@ void StickMan::HandleKeys() {
     }
   }
   if (Input::GetKeyDown(Key::S)) {
-    Settings().SetFloat(keys::kSlow, isSlow ? -1.0f : 1.0f);
+    SetSlowEnabled(!isSlow);
     isSlow = !isSlow;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/PlayerSwitches.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
@@ -39,8 +40,7 @@ void BasicMenuLink::SetCoin(int coin, float /*delay*/) {
 void BasicMenuLink::SetClickSound(AudioSource* source) { clickSound_ = Ref<AudioSource>(source); }
 
 void BasicMenuLink::ClickButton() {
-  const Func* profile = host_.world().GetService<Func>();
-  if (profile && profile->Sound() == -1.0f) return;
+  if (!SoundEnabled()) return;
   if (AudioSource* sound = clickSound_.Get()) sound->PlayOneShot(sound->clip);
 }
 

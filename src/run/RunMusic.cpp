@@ -1,9 +1,9 @@
 #include "run/RunMusic.h"
 
+#include "game/PlayerSwitches.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Random.h"
-#include "profile/Func.h"
 #include "run/GamePlayCTL.h"
 #include "run/MenuLink.h"
 
@@ -19,8 +19,7 @@ const bool kRegistered = ComponentRegistrar<RunMusic>("RunMusic")
 }  // namespace
 
 void RunMusic::PlaySoundNhacNen(bool active, bool setting) {
-  const Func* profile = run().profile();
-  if (profile && profile->Sound() == -1.0f && !setting) return;
+  if (!SoundEnabled() && !setting) return;
   AudioSource* player = settings._AudioSourceGameNen.Get();
   if (!player) return;
   if (!active) {
