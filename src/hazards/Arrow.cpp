@@ -1,6 +1,6 @@
 #include "hazards/Arrow.h"
 
-#include "hazards/Ground.h"
+#include "game/GroundMarker.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/ObjectPool.h"
 #include "platform/core/Time.h"
@@ -83,7 +83,7 @@ void Arrow::Hit(Collider& other) {
   if (auto* part = other.gameObject().GetComponent<StickManPart>()) {
     part->_TakeDamage(TruncToInt(_speed * _damage), {part->transform().position()}, 1.0f);
     StickTo(body);
-  } else if (other.gameObject().GetComponent<Ground>() != nullptr || body != nullptr) {
+  } else if (IsGroundObject(other.gameObject()) || body != nullptr) {
     StickTo(body);
   }
   if (body == nullptr) return;

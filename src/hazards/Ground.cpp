@@ -17,6 +17,7 @@ namespace bf {
 
 namespace {
 const bool kRegistered = ComponentRegistrar<Ground>("Ground")
+                             .Base("GroundMarker")
                              .Field("_particleName", &Ground::_particleName)
                              .Field("_minForceToParticle", &Ground::_minForceToParticle)
                              .Field("_UseSpeedUp", &Ground::_UseSpeedUp)

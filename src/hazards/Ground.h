@@ -3,11 +3,11 @@
 // ground, pushes a vehicle that rolls on it.
 #include <string>
 
-#include "platform/core/Component.h"
+#include "game/GroundMarker.h"
 
 namespace bf {
 
-class Ground : public Component {
+class Ground : public GroundMarker {
  public:
   void OnCollisionEnter(const Collision& collision) override;
   void OnCollisionStay(const Collision& collision) override;

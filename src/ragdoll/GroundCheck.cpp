@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/GroundMarker.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -14,24 +15,7 @@ namespace {
 const bool kRegistered = ComponentRegistrar<GroundCheck>("GroundCheck").Register();
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-
-bool IsGroundType(const ComponentType* type) {
-  // Walk the registered base names: the marker may be a subclass (a piston is ground too).
-  for (int depth = 0; type != nullptr && depth < 16; ++depth) {
-    if (type->name == "Ground" || type->baseName == "Ground") return true;
-    if (type->baseName.empty()) return false;
-    type = ComponentRegistry::Instance().Find(type->baseName);
-  }
-  return false;
-}
 }  // namespace
-
-bool IsGroundObject(const GameObject& object) {
-  for (const auto& component : object.components()) {
-    if (IsGroundType(component->Type())) return true;
-  }
-  return false;
-}
 
 void GroundCheck::Awake() {
   if (RegistersLinkAtCreation()) RegisterLink();

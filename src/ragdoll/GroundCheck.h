@@ -21,7 +21,7 @@ struct Collision;
 
 class GroundCheck : public Component {
  public:
-  // Touching a ground object (one carrying the hazards' Ground component).
+  // Touching a ground object (one carrying a GroundMarker).
   bool _TouchGround = false;
   // The ground-contact node of the last object touched while off the ground
   // that is still touching; none when there is none.
@@ -67,8 +67,5 @@ class GroundCheck : public Component {
   std::vector<Touch> touching_;  // in the order they began
   bool linkRegistered_ = false;
 };
-
-// The object carries the ground marker (the hazards' Ground, or a type registered with it as base).
-bool IsGroundObject(const GameObject& object);
 
 }  // namespace bf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/GroundMarker.h"
 #include "game/ParticlesManager.h"
 #include "game/PlayerSwitches.h"
 #include "game/RandomAudio.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/GroundMarker.h"
 #include "game/ParticleElement.h"
 #include "game/ParticlesManager.h"
 #include "platform/core/ComponentRegistry.h"

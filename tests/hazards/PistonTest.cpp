@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "HazardTestKit.h"
+#include "game/GroundMarker.h"
 #include "hazards/Piston.h"
-#include "ragdoll/GroundCheck.h"
 
 namespace bf {
 namespace {

@@ -2,15 +2,13 @@
 // The test world with helpers to build small scenes for the ragdoll's tests.
 #include <gtest/gtest.h>
 
+#include "game/GroundMarker.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/TestWorld.h"
 
 namespace bf::test {
-
-// Marks ground the way the map's ground does (registered with "Ground" as its base).
-class TestGround : public Component {};
 
 class RagdollTestWorld : public ::testing::Test {
  protected:
@@ -24,7 +22,7 @@ class RagdollTestWorld : public ::testing::Test {
     g->SetLayer(8);
     g->transform().SetPosition(Vec3(x, top - 1.0f, 0.0f));
     g->AddComponent<BoxCollider>()->SetSize(Vec3(width, 2.0f, 1.0f));
-    g->AddComponent<TestGround>();
+    g->AddComponent<GroundMarker>();
     return g;
   }
 
@@ -33,7 +31,7 @@ class RagdollTestWorld : public ::testing::Test {
     GameObject* g = world.CreateGameObject("wall");
     g->transform().SetPosition(Vec3(face + 1.0f, height * 0.5f, 0.0f));
     g->AddComponent<BoxCollider>()->SetSize(Vec3(2.0f, height, 1.0f));
-    g->AddComponent<TestGround>();
+    g->AddComponent<GroundMarker>();
     return g;
   }
 

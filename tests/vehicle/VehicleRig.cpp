@@ -2,24 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/ComponentRegistry.h"
+#include "game/GroundMarker.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
-#include "vehicle/Vehicle.h"
 #include "vehicle/VehicalWheel.h"
+#include "vehicle/Vehicle.h"
 #include "vehicle/VehiclePart.h"
 
 namespace bf::test {
-
-namespace {
-// Stands in for the map's ground marker: the ground test knows it by its base name.
-class FlatGround : public Component {};
-const bool kRegistered = ComponentRegistrar<FlatGround>("VehicleTestGround").Base("Ground").Register();
-}  // namespace
 
 void PrintTo(const CatalogueVehicle& vehicle, std::ostream* out) { *out << vehicle.id << " " << vehicle.name; }
 
@@ -60,7 +54,7 @@ GameObject* VehicleRig::MakeGround(float width) {
   ground->SetLayer(Layer::Ground);
   ground->transform().SetPosition(Vec3(0.0f, -0.5f, 0.0f));
   ground->AddComponent<BoxCollider>()->SetSize(Vec3(width, 1.0f, 1.0f));
-  ground->AddComponent<FlatGround>();
+  ground->AddComponent<GroundMarker>();
   return ground;
 }
 
@@ -69,7 +63,7 @@ GameObject* VehicleRig::MakeWall(float x, float height) {
   wall->SetLayer(Layer::Ground);
   wall->transform().SetPosition(Vec3(x + 0.5f, height * 0.5f, 0.0f));
   wall->AddComponent<BoxCollider>()->SetSize(Vec3(1.0f, height, 1.0f));
-  wall->AddComponent<FlatGround>();
+  wall->AddComponent<GroundMarker>();
   return wall;
 }
 
