@@ -1,34 +1,21 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
+
+#include "support/BinaryRunner.h"
 
 namespace bf {
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-};
-
-Outcome Sim(const std::string& arguments, bool withStderr = false) {
-  const std::string command = std::string(BONEFALL_BINARY) + " sim " + arguments + (withStderr ? " 2>&1" : " 2>/dev/null");
-  Outcome o;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return o;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) o.out += buffer;
-  const int status = pclose(pipe);
-  o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return o;
+test::CommandOutcome Sim(const std::string& arguments, test::Stderr stderrMode = test::Stderr::Drop) {
+  return test::RunBonefall("sim " + arguments, stderrMode);
 }
 
-nlohmann::json FirstReport(const Outcome& o) {
-  const auto end = o.out.find('\n');
-  return nlohmann::json::parse(o.out.substr(0, end), nullptr, false);
+nlohmann::json FirstReport(const test::CommandOutcome& o) {
+  const auto end = o.output.find('\n');
+  return nlohmann::json::parse(o.output.substr(0, end), nullptr, false);
 }
 
 void ExpectConsistent(const nlohmann::json& r) {
@@ -43,20 +30,20 @@ void ExpectConsistent(const nlohmann::json& r) {
 }
 
 TEST(Simulator, OnFootRunCompletesWithConsistentScores) {
-  const Outcome o = Sim("--map 1 --force 1 --seed 3 --json");
-  ASSERT_EQ(o.exitCode, 0) << o.out;
+  const test::CommandOutcome o = Sim("--map 1 --force 1 --seed 3 --json");
+  ASSERT_EQ(o.exitCode, 0) << o.output;
   ExpectConsistent(FirstReport(o));
 }
 
 TEST(Simulator, VehicleRunCompletesWithConsistentScores) {
-  const Outcome o = Sim("--map 1 --vehicle 14 --force 1 --seed 5 --json");
-  ASSERT_EQ(o.exitCode, 0) << o.out;
+  const test::CommandOutcome o = Sim("--map 1 --vehicle 14 --force 1 --seed 5 --json");
+  ASSERT_EQ(o.exitCode, 0) << o.output;
   ExpectConsistent(FirstReport(o));
 }
 
 TEST(Simulator, SameSeedSameReport) {
-  const Outcome a = Sim("--map 1 --vehicle 1 --force 0.6 --seed 11 --json");
-  const Outcome b = Sim("--map 1 --vehicle 1 --force 0.6 --seed 11 --json");
+  const test::CommandOutcome a = Sim("--map 1 --vehicle 1 --force 0.6 --seed 11 --json");
+  const test::CommandOutcome b = Sim("--map 1 --vehicle 1 --force 0.6 --seed 11 --json");
   nlohmann::json ra = FirstReport(a), rb = FirstReport(b);
   ASSERT_TRUE(ra.is_object());
   ra.erase("wall_ms");
@@ -66,9 +53,9 @@ TEST(Simulator, SameSeedSameReport) {
 
 TEST(Simulator, BadIdsAreOneLineErrorsWithExitCodeTwo) {
   for (const char* args : {"--map 999", "--vehicle 999", "--prop 99=1", "--prop 0=999", "--force 2"}) {
-    const Outcome o = Sim(args, true);
-    EXPECT_EQ(o.exitCode, 2) << args << ": " << o.out;
-    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << args << ": " << o.out;
+    const test::CommandOutcome o = Sim(args, test::Stderr::Merge);
+    EXPECT_EQ(o.exitCode, 2) << args << ": " << o.output;
+    EXPECT_EQ(std::count(o.output.begin(), o.output.end(), '\n'), 1) << args << ": " << o.output;
   }
 }
 

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <spdlog/sinks/base_sink.h>
-#include <spdlog/spdlog.h>
 
 #include <cmath>
-#include <mutex>
+#include <string>
+#include <vector>
 
 #include "HazardTestKit.h"
 #include "hazards/Map.h"
@@ -12,32 +11,13 @@
 #include "hazards/PropHolder.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/LogCapture.h"
 
 namespace bf {
 namespace {
 
-// Counts the warnings and errors logged while it is installed.
-class LogCounter : public spdlog::sinks::base_sink<std::mutex> {
- public:
-  std::vector<std::string> lines;
-
- protected:
-  void sink_it_(const spdlog::details::log_msg& msg) override {
-    if (msg.level >= spdlog::level::warn) lines.emplace_back(msg.payload.data(), msg.payload.size());
-  }
-  void flush_() override {}
-};
-
 class ContentFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    counter = std::make_shared<LogCounter>();
-    spdlog::default_logger()->sinks().push_back(counter);
-  }
-  void TearDown() override {
-    auto& sinks = spdlog::default_logger()->sinks();
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), counter), sinks.end());
-  }
   nlohmann::json Catalogue(const char* name) {
     auto text = world.resources().LoadText(std::string("Data/") + name);
     return text ? nlohmann::json::parse(*text) : nlohmann::json::array();
@@ -53,7 +33,7 @@ class ContentFixture : public ::testing::Test {
 
   test::TestWorld world;
   test::RunEventsStandIn& run = world.run;
-  std::shared_ptr<LogCounter> counter;
+  test::LogCapture logged;  // warnings and errors
 };
 
 TEST_F(ContentFixture, EveryMapLoadsWithItsFramingPlacesAndFixedHazards) {
@@ -89,7 +69,7 @@ TEST_F(ContentFixture, EveryMapLoadsWithItsFramingPlacesAndFixedHazards) {
     world.Destroy(copy);
     world.Tick(test::kStep);
   }
-  EXPECT_TRUE(counter->lines.empty()) << counter->lines.front();
+  EXPECT_EQ(logged.Lines(), std::vector<std::string>{});
 }
 
 // A heavy crate thrown from the start at launch speeds stands for the rider:
@@ -150,7 +130,7 @@ TEST_F(ContentFixture, EveryPropOfTheCatalogueIsAWorkingTemplate) {
     world.Destroy(copy);
     world.Tick(test::kStep);
   }
-  EXPECT_TRUE(counter->lines.empty()) << counter->lines.front();
+  EXPECT_EQ(logged.Lines(), std::vector<std::string>{});
 }
 
 TEST_F(ContentFixture, TheMovingBoosterWalksItsPathOverAndOver) {
@@ -172,7 +152,7 @@ TEST_F(ContentFixture, TheMovingBoosterWalksItsPathOverAndOver) {
   EXPECT_NEAR(farthest, 8.0f, 1e-3f);
   EXPECT_NEAR(highest, 2.5f, 1e-3f) << "it reached the last point";
   EXPECT_GE(jumpsBack, 1) << "then back to the first and on again";
-  EXPECT_TRUE(counter->lines.empty()) << counter->lines.front();
+  EXPECT_EQ(logged.Lines(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 #include "HazardTestKit.h"
 #include "VehicleKit.h"
 #include "game/ParticleElement.h"
-#include "game/ParticlesManager.h"
 #include "hazards/Bomb.h"
 #include "hazards/Ground.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/OneEffectRegistry.h"
 #include "vehicle/Vehicle.h"
 #include "vehicle/VehiclePart.h"
 
@@ -46,11 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A registry with one "dust" effect whose bursts can be read back.
 struct DustWorld {
   DustWorld() {
-    GameObject* registry = world.CreateGameObject("Particles");
-    GameObject* node = world.CreateGameObject("dust", &registry->transform());
-    node->AddComponent<ParticleSystem>();
-    dust = node->AddComponent<ParticleElement>();
-    registry->AddComponent<ParticlesManager>();
+    dust = test::MakeOneEffectRegistry(world, "dust");
     test::MakeGround(world, -20.0f, 20.0f);
   }
   // Drops a box of mass 1 onto the ground at `speed`; returns the lifetime factor of the burst (0: none).

@@ -4,10 +4,9 @@
 
 #include "VehicleRig.h"
 #include "game/ParticleElement.h"
-#include "game/ParticlesManager.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/OneEffectRegistry.h"
 #include "vehicle/VehicalWheel.h"
 #include "vehicle/Vehicle.h"
 
@@ -22,14 +21,7 @@ class VehicalWheelTest : public VehicleRig {
     return MakeWheel("Wheel", nullptr, *chassis, at, 0.5f, 1.0f, torque, 1e9f);
   }
 
-  ParticleElement* MakeDustEffect() {
-    GameObject* registry = world.CreateGameObject("Particles");
-    GameObject* dust = world.CreateGameObject("WheelDust", &registry->transform());
-    dust->AddComponent<ParticleSystem>();
-    auto* element = dust->AddComponent<ParticleElement>();
-    registry->AddComponent<ParticlesManager>();
-    return element;
-  }
+  ParticleElement* MakeDustEffect() { return MakeOneEffectRegistry(world, "WheelDust"); }
 };
 
 TEST_F(VehicalWheelTest, SetMotorDrivesForwardWithFreeSpinOnlyWhenTheWheelHasTorque) {

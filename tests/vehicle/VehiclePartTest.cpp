@@ -4,13 +4,12 @@
 
 #include "VehicleRig.h"
 #include "game/ParticleElement.h"
-#include "game/ParticlesManager.h"
 #include "game/RandomAudio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "support/OneEffectRegistry.h"
 #include "vehicle/Vehicle.h"
 #include "vehicle/VehiclePart.h"
 
@@ -20,11 +19,7 @@ namespace {
 class VehiclePartTest : public VehicleRig {
  protected:
   VehiclePartTest() {
-    GameObject* registry = world.CreateGameObject("Particles");
-    GameObject* crash = world.CreateGameObject("Crash", &registry->transform());
-    crash->AddComponent<ParticleSystem>();
-    crashEffect = crash->AddComponent<ParticleElement>();
-    registry->AddComponent<ParticlesManager>();
+    crashEffect = MakeOneEffectRegistry(world, "Crash");
 
     GameObject* sound = world.CreateGameObject("CrashSound");
     crashSource = sound->AddComponent<AudioSource>();
