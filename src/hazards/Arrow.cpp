@@ -14,10 +14,11 @@
 namespace bf {
 
 namespace {
+using S = Arrow::Settings;
 const bool kRegistered = ComponentRegistrar<Arrow>("Arrow")
-                             .Field("_speed", &Arrow::_speed)
-                             .Field("_damage", &Arrow::_damage)
-                             .Field("_Force", &Arrow::_Force)
+                             .Field("_speed", &Arrow::settings, &S::_speed)
+                             .Field("_damage", &Arrow::settings, &S::_damage)
+                             .Field("_Force", &Arrow::settings, &S::_Force)
                              .Method("Shot", &Arrow::Shot)
                              .Method("RecycleArrow", &Arrow::RecycleArrow)
                              .Register();
@@ -37,24 +38,24 @@ void Arrow::Awake() {
 }
 
 void Arrow::Update() {
-  if (!_isFlying) return;
+  if (!state._isFlying) return;
   // The tip points along local -x.
   transform().SetPosition(transform().position() + transform().TransformDirection(Vec3(-1.0f, 0.0f, 0.0f)) *
-                                                      (_speed * Time::deltaTime()));
+                                                       (settings._speed * Time::deltaTime()));
 }
 
 void Arrow::Shot() {
-  _isFlying = true;
+  state._isFlying = true;
   if (Collider* c = _collider.Get()) c->SetEnabled(true);
   const Vec3 at = transform().position();
-  _ShotPosition = Vec2(at.x, at.y);
+  state._ShotPosition = Vec2(at.x, at.y);
   if (Rigidbody* body = _Rigi.Get()) body->SetIsKinematic(false);
 }
 
 void Arrow::RecycleArrow() { Pool().Recycle(&gameObject()); }
 
 void Arrow::ReadyToShoot() {
-  _isFlying = false;
+  state = {};
   if (FixedJoint* joint = joint_.Get()) world().Destroy(joint);
   joint_.Reset();
   if (Collider* c = _collider.Get()) {
@@ -77,21 +78,21 @@ void Arrow::OnCollisionEnter(const Collision& collision) {
 }
 
 void Arrow::Hit(Collider& other) {
-  if (other.isTrigger() || !_isFlying || other.gameObject().layer() == gameObject().layer()) return;
-  _isFlying = false;
+  if (other.isTrigger() || !state._isFlying || other.gameObject().layer() == gameObject().layer()) return;
+  state._isFlying = false;
   Rigidbody* body = other.attachedRigidbody();
   if (auto* part = other.gameObject().GetComponent<StickManPart>()) {
-    part->_TakeDamage(TruncToInt(_speed * _damage), {part->transform().position()}, 1.0f);
+    part->_TakeDamage(TruncToInt(settings._speed * settings._damage), {part->transform().position()}, 1.0f);
     StickTo(body);
   } else if (IsGroundObject(other.gameObject()) || body != nullptr) {
     StickTo(body);
   }
   if (body == nullptr) return;
   const Vec3 at = transform().position();
-  Vec2 direction = Vec2(at.x, at.y) - _ShotPosition;
+  Vec2 direction = Vec2(at.x, at.y) - state._ShotPosition;
   const float distance = glm::length(direction);
   direction = distance > kMinDistance ? direction / distance : Vec2(0.0f);
-  body->AddForce(Vec3(direction, 0.0f) * (kPushPerSpeed * _Force * _speed), ForceMode::Force);
+  body->AddForce(Vec3(direction, 0.0f) * (kPushPerSpeed * settings._Force * settings._speed), ForceMode::Force);
 }
 
 void Arrow::StickTo(Rigidbody* body) {

@@ -25,11 +25,21 @@ class Arrow : public Component {
   // collider and body as at creation. A pooled arrow carries its last flight otherwise.
   void ReadyToShoot();
 
-  bool _isFlying = false;
-  float _speed = 200.0f;  // units per second; also scales damage and push
-  float _damage = 1.0f;
-  float _Force = 1.0f;
-  Vec2 _ShotPosition{0.0f};
+  // What scene data sets.
+  struct Settings {
+    float _speed = 200.0f;  // units per second; also scales damage and push
+    float _damage = 1.0f;
+    float _Force = 1.0f;
+  };
+  Settings settings;
+
+  // One flight; a pooled arrow starts its next one afresh.
+  struct State {
+    bool _isFlying = false;
+    Vec2 _ShotPosition{0.0f};
+  };
+  State state;
+
   Ref<Collider> _collider;
   Ref<Rigidbody> _Rigi;
 

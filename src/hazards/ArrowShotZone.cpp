@@ -13,14 +13,15 @@
 namespace bf {
 
 namespace {
+using S = ArrowShotZone::Settings;
 const bool kRegistered = ComponentRegistrar<ArrowShotZone>("ArrowShotZone")
-                             .Field("_ArrowTemplate", &ArrowShotZone::_ArrowTemplate)
-                             .Field("_ArrowAngle", &ArrowShotZone::_ArrowAngle)
-                             .Field("_TargetZone", &ArrowShotZone::_TargetZone)
-                             .Field("Zone", &ArrowShotZone::Zone)
-                             .Field("_TimeDelayShot", &ArrowShotZone::_TimeDelayShot)
-                             .Field("_ArrowCount", &ArrowShotZone::_ArrowCount)
-                             .Field("Collider", &ArrowShotZone::Collider)
+                             .Field("_ArrowTemplate", &ArrowShotZone::settings, &S::_ArrowTemplate)
+                             .Field("_ArrowAngle", &ArrowShotZone::settings, &S::_ArrowAngle)
+                             .Field("_TargetZone", &ArrowShotZone::settings, &S::_TargetZone)
+                             .Field("Zone", &ArrowShotZone::settings, &S::Zone)
+                             .Field("_TimeDelayShot", &ArrowShotZone::settings, &S::_TimeDelayShot)
+                             .Field("_ArrowCount", &ArrowShotZone::settings, &S::_ArrowCount)
+                             .Field("Collider", &ArrowShotZone::settings, &S::Collider)
                              .Method("ResetArrowZone", &ArrowShotZone::ResetArrowZone)
                              .Register();
 
@@ -33,22 +34,24 @@ void ArrowShotZone::Start() {
 }
 
 void ArrowShotZone::Arm() {
-  if (!Collider) Collider = Ref<bf::Collider>(GetComponent<bf::Collider>());
-  if (bf::Collider* trigger = Collider.Get()) trigger->SetEnabled(true);
-  if (!_ArrowTemplate) {
+  if (!trigger_) trigger_ = settings.Collider ? settings.Collider : Ref<bf::Collider>(GetComponent<bf::Collider>());
+  if (bf::Collider* trigger = trigger_.Get()) trigger->SetEnabled(true);
+  if (!settings._ArrowTemplate) {
     log::Warn("ArrowShotZone {}: no arrow template", name());
     return;
   }
   // Laid out around the zone as it stands under the trap, wherever the trap was placed.
-  const Vec3 centre = _TargetZone ? transform().InverseTransformPoint(_TargetZone->position()) : Vec3(0.0f);
-  for (int i = 0; i < _ArrowCount; ++i) {
-    GameObject* copy = Pool().Spawn(_ArrowTemplate, transform().position());
+  const Transform* zone = settings._TargetZone.Get();
+  const Vec3 centre = zone ? transform().InverseTransformPoint(zone->position()) : Vec3(0.0f);
+  for (int i = 0; i < settings._ArrowCount; ++i) {
+    GameObject* copy = Pool().Spawn(settings._ArrowTemplate, transform().position());
     if (copy == nullptr) return;
-    const float x = centre.x + Random::Range(-Zone.x / 2.0f, Zone.x / 2.0f);
-    const float y = centre.y + Random::Range(-Zone.y / 2.0f, Zone.y / 2.0f);
+    const Vec3& size = settings.Zone;
+    const float x = centre.x + Random::Range(-size.x / 2.0f, size.x / 2.0f);
+    const float y = centre.y + Random::Range(-size.y / 2.0f, size.y / 2.0f);
     copy->transform().SetParent(&transform(), false);
     copy->transform().SetLocalPosition(Vec3(x, y, kArrowDepth));
-    copy->transform().SetLocalRotation(QuatFromZ(_ArrowAngle));
+    copy->transform().SetLocalRotation(QuatFromZ(settings._ArrowAngle));
     auto* arrow = copy->GetComponent<Arrow>();
     if (arrow == nullptr) {
       log::Warn("ArrowShotZone {}: the arrow template has no Arrow", name());
@@ -64,7 +67,7 @@ void ArrowShotZone::OnTriggerEnter(bf::Collider& other) { Fire(other); }
 void ArrowShotZone::OnTriggerStay(bf::Collider& other) { Fire(other); }
 
 void ArrowShotZone::Fire(bf::Collider& other) {
-  bf::Collider* trigger = Collider.Get();
+  bf::Collider* trigger = trigger_.Get();
   if (trigger != nullptr && !trigger->enabled()) return;
   if (other.gameObject().GetComponent<StickManPart>() == nullptr) return;
   // The standing stick man during set-up is no target.
@@ -79,7 +82,7 @@ Routine ArrowShotZone::Volley() {
     Arrow* arrow = _AllArrow[i].Get();
     if (arrow == nullptr) continue;
     arrow->Shot();
-    co_await WaitSeconds(_TimeDelayShot);
+    co_await WaitSeconds(settings._TimeDelayShot);
   }
 }
 

@@ -22,19 +22,26 @@ class ArrowShotZone : public Component {
 
   void ResetArrowZone();
 
-  TemplateRef _ArrowTemplate;
-  float _ArrowAngle = 0.0f;  // z rotation of every arrow, degrees
-  Ref<Transform> _TargetZone;
-  Vec3 Zone{1.0f, 1.0f, 0.0f};
-  float _TimeDelayShot = 0.1f;  // scaled seconds between two arrows
-  int _ArrowCount = 5;
+  // What scene data sets.
+  struct Settings {
+    TemplateRef _ArrowTemplate;
+    float _ArrowAngle = 0.0f;  // z rotation of every arrow, degrees
+    Ref<Transform> _TargetZone;
+    Vec3 Zone{1.0f, 1.0f, 0.0f};
+    float _TimeDelayShot = 0.1f;  // scaled seconds between two arrows
+    int _ArrowCount = 5;
+    Ref<bf::Collider> Collider;  // the trap's trigger; none: the trap's own collider
+  };
+  Settings settings;
+
   std::vector<Ref<Arrow>> _AllArrow;
-  Ref<bf::Collider> Collider;  // the trap's trigger, taken on first use
 
  private:
   void Arm();
   void Fire(bf::Collider& other);
   Routine Volley();
+
+  Ref<bf::Collider> trigger_;  // taken on first arming
 };
 
 }  // namespace bf

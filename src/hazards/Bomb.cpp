@@ -18,17 +18,18 @@
 namespace bf {
 
 namespace {
+using S = Bomb::Settings;
 const bool kRegistered = ComponentRegistrar<Bomb>("Bomb")
-                             .Field("_triggerForce", &Bomb::_triggerForce)
-                             .Field("_blowForce", &Bomb::_blowForce)
-                             .Field("_blowRadius", &Bomb::_blowRadius)
-                             .Field("_blowTime", &Bomb::_blowTime)
-                             .Field("_blowDelay", &Bomb::_blowDelay)
-                             .Field("_blowParticles", &Bomb::_blowParticles)
-                             .Field("_rigi", &Bomb::_rigi)
-                             .Field("_audioSource", &Bomb::_audioSource)
-                             .Field("_BombChild", &Bomb::_BombChild)
-                             .Field("_RocketChild", &Bomb::_RocketChild)
+                             .Field("_triggerForce", &Bomb::settings, &S::_triggerForce)
+                             .Field("_blowForce", &Bomb::settings, &S::_blowForce)
+                             .Field("_blowRadius", &Bomb::settings, &S::_blowRadius)
+                             .Field("_blowTime", &Bomb::settings, &S::_blowTime)
+                             .Field("_blowDelay", &Bomb::settings, &S::_blowDelay)
+                             .Field("_blowParticles", &Bomb::settings, &S::_blowParticles)
+                             .Field("_rigi", &Bomb::settings, &S::_rigi)
+                             .Field("_audioSource", &Bomb::settings, &S::_audioSource)
+                             .Field("_BombChild", &Bomb::settings, &S::_BombChild)
+                             .Field("_RocketChild", &Bomb::settings, &S::_RocketChild)
                              .Register();
 
 constexpr float kUpwardsModifier = 0.25f;
@@ -38,19 +39,19 @@ constexpr float kDamagePerForce = 0.5f;
 }  // namespace
 
 void Bomb::Start() {
-  if (!_rigi) _rigi = Ref<Rigidbody>(GetComponent<Rigidbody>());
-  if (GameObject* child = _BombChild.Get()) {
+  body_ = settings._rigi ? settings._rigi : Ref<Rigidbody>(GetComponent<Rigidbody>());
+  if (GameObject* child = settings._BombChild.Get()) {
     _Spriterenderer = Ref<Renderer>(child->GetComponent<Renderer>());
     _collider = Ref<Collider>(child->GetComponent<Collider>());
   }
 }
 
 void Bomb::OnCollisionEnter(const Collision& collision) {
-  if (_IsBum || glm::length(collision.relativeVelocity) < _triggerForce) return;
+  if (_IsBum || glm::length(collision.relativeVelocity) < settings._triggerForce) return;
   _IsBum = true;
   RunEvents* run = world().GetService<RunEvents>();
   if (run != nullptr && run->IsShowcase()) run->ChangeSlowTime();
-  StartRoutine(Fuse(_blowDelay));
+  StartRoutine(Fuse(settings._blowDelay));
 }
 
 void Bomb::SetOff(float delay) {
@@ -64,17 +65,17 @@ Routine Bomb::Fuse(float delay) {
 }
 
 Routine Bomb::Blow() {
-  co_await WaitSeconds(_blowDelay);
+  co_await WaitSeconds(settings._blowDelay);
   _IsBum = true;
   blowing_ = true;
   ShowBlast();
   // Single precision on purpose: the schedule of radii and forces follows from it.
   float t = 0.0f;
   _pos = transform().position();
-  while (t < _blowTime) {
-    const float p = Clamp01(t / _blowTime);
-    _radius = p * _blowRadius;
-    _force = _blowForce * (1.0f - p);
+  while (t < settings._blowTime) {
+    const float p = Clamp01(t / settings._blowTime);
+    _radius = p * settings._blowRadius;
+    _force = settings._blowForce * (1.0f - p);
     BlastStep();
     t += Time::fixedDeltaTime();
     co_await NextPhysicsStep();
@@ -88,16 +89,16 @@ void Bomb::ShowBlast() {
   if (Renderer* look = _Spriterenderer.Get()) look->SetEnabled(false);
   if (Collider* shell = _collider.Get()) shell->SetEnabled(false);
   const bool showcase = ShowcasePlaying(world());
-  if (ParticleSystem* fx = _blowParticles.Get()) {
+  if (ParticleSystem* fx = settings._blowParticles.Get()) {
     Transform& node = fx->transform();
     if (node.childCount() > 0) node.GetChild(0)->gameObject().SetActive(!showcase);
     fx->Play(true);
   }
-  for (const Ref<GameObject>& part : _RocketChild) {
+  for (const Ref<GameObject>& part : settings._RocketChild) {
     if (GameObject* p = part.Get()) p->SetActive(false);
   }
   if (!showcase && SoundEnabled()) {
-    if (AudioSource* sound = _audioSource.Get()) sound->Play();
+    if (AudioSource* sound = settings._audioSource.Get()) sound->Play();
   }
 }
 
@@ -105,7 +106,7 @@ void Bomb::BlastStep() {
   const bool showcase = ShowcasePlaying(world());
   for (Collider* hit : Physics::OverlapSphere(transform().position(), _radius)) {
     Rigidbody* body = hit->attachedRigidbody();
-    if (body == nullptr || body == _rigi.Get()) continue;
+    if (body == nullptr || body == body_.Get()) continue;
     body->AddExplosionForce(_force, _pos, _radius, kUpwardsModifier, ForceMode::Impulse);
     GameObject& owner = body->gameObject();
     Bomb* other = owner.GetComponent<Bomb>();

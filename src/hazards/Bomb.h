@@ -25,22 +25,27 @@ class Bomb : public Component {
   void SetOff(float delay);
   bool IsBlowing() const { return blowing_; }
 
+  // What scene data sets.
+  struct Settings {
+    float _triggerForce = 10.0f;  // smallest contact speed that sets the bomb off
+    float _blowForce = 100.0f;    // blast force at the start of the blast
+    float _blowRadius = 15.0f;    // blast radius at the end of the blast
+    float _blowTime = 0.1f;       // seconds
+    float _blowDelay = 0.0f;      // fuse, scaled seconds
+    Ref<ParticleSystem> _blowParticles;
+    Ref<Rigidbody> _rigi;  // none: the bomb's own body
+    Ref<AudioSource> _audioSource;
+    Ref<GameObject> _BombChild;
+    std::vector<Ref<GameObject>> _RocketChild;
+  };
+  Settings settings;
+
   bool _IsBum = false;
-  float _triggerForce = 10.0f;  // smallest contact speed that sets the bomb off
-  float _blowForce = 100.0f;    // blast force at the start of the blast
-  float _blowRadius = 15.0f;    // blast radius at the end of the blast
-  float _blowTime = 0.1f;       // seconds
-  float _blowDelay = 0.0f;      // fuse, scaled seconds
   float _radius = 0.0f;
   float _force = 0.0f;
-  Ref<ParticleSystem> _blowParticles;
   Ref<Renderer> _Spriterenderer;
   Ref<Collider> _collider;
-  Ref<Rigidbody> _rigi;
-  Ref<AudioSource> _audioSource;
   Vec3 _pos{0.0f};
-  Ref<GameObject> _BombChild;
-  std::vector<Ref<GameObject>> _RocketChild;
 
  private:
   Routine Fuse(float delay);
@@ -48,6 +53,7 @@ class Bomb : public Component {
   void ShowBlast();
   void BlastStep();
   bool blowing_ = false;
+  Ref<Rigidbody> body_;  // the authored body, else the bomb's own; a blast leaves it alone
 };
 
 }  // namespace bf

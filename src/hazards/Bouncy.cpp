@@ -7,10 +7,11 @@
 namespace bf {
 
 namespace {
+using S = Bouncy::Settings;
 const bool kRegistered = ComponentRegistrar<Bouncy>("Bouncy")
-                             .Field("_BounceForce", &Bouncy::_BounceForce)
-                             .Field("_ForceMode", &Bouncy::_ForceMode)
-                             .Field("_BounceFrames", &Bouncy::_BounceFrames)
+                             .Field("_BounceForce", &Bouncy::settings, &S::_BounceForce)
+                             .Field("_ForceMode", &Bouncy::settings, &S::_ForceMode)
+                             .Field("_BounceFrames", &Bouncy::settings, &S::_BounceFrames)
                              .Register();
 }
 
@@ -21,8 +22,9 @@ void Bouncy::OnCollisionEnter(const Collision& collision) {
   const Vec3 p = collision.GetContact(0).point;
   const Vec3 pad = transform().position();
   // Not normalised: an edge hit bounces harder than a centre hit.
-  const Vec3 force = _BounceForce * Vec3(p.x - pad.x, p.y - pad.y, 0.0f);
-  StartRoutine(FadingPush(Ref<Rigidbody>(body), force, _BounceFrames, _ForceMode, WhenBodyGone::EndPush));
+  const Vec3 force = settings._BounceForce * Vec3(p.x - pad.x, p.y - pad.y, 0.0f);
+  StartRoutine(
+      FadingPush(Ref<Rigidbody>(body), force, settings._BounceFrames, settings._ForceMode, WhenBodyGone::EndPush));
 }
 
 void Bouncy::OnDisable() { StopAllRoutines(); }

@@ -11,9 +11,13 @@ class Bouncy : public Component {
   // A pad switched off or removed stops its pushes.
   void OnDisable() override;
 
-  float _BounceForce = 3000.0f;  // per unit of offset from the pad's centre
-  ForceMode _ForceMode = ForceMode::Force;
-  int _BounceFrames = 5;
+  // What scene data sets.
+  struct Settings {
+    float _BounceForce = 3000.0f;  // per unit of offset from the pad's centre
+    ForceMode _ForceMode = ForceMode::Force;
+    int _BounceFrames = 5;
+  };
+  Settings settings;
 };
 
 }  // namespace bf

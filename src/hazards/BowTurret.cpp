@@ -13,12 +13,13 @@
 namespace bf {
 
 namespace {
+using S = BowTurret::Settings;
 const bool kRegistered = ComponentRegistrar<BowTurret>("BowTurret")
-                             .Field("_ArrowTemplate", &BowTurret::_ArrowTemplate)
-                             .Field("_ArrowPos", &BowTurret::_ArrowPos)
-                             .Field("_NumArrowCanShot", &BowTurret::_NumArrowCanShot)
-                             .Field("_radius", &BowTurret::_radius)
-                             .Field("TimeReload", &BowTurret::TimeReload)
+                             .Field("_ArrowTemplate", &BowTurret::settings, &S::_ArrowTemplate)
+                             .Field("_ArrowPos", &BowTurret::settings, &S::_ArrowPos)
+                             .Field("_NumArrowCanShot", &BowTurret::settings, &S::_NumArrowCanShot)
+                             .Field("_radius", &BowTurret::settings, &S::_radius)
+                             .Field("TimeReload", &BowTurret::settings, &S::TimeReload)
                              .Register();
 
 constexpr float kDegrees = 57.29577951308232f;
@@ -28,17 +29,20 @@ float BowTurret::AimAngle(const Vec3& turret, const Vec3& target) {
   return std::atan2(turret.y - target.y, turret.x - target.x) * kDegrees + 90.0f;
 }
 
-void BowTurret::Start() { LoadArrow(); }
+void BowTurret::Start() {
+  arrowsLeft = settings._NumArrowCanShot;
+  LoadArrow();
+}
 
 void BowTurret::LoadArrow() {
-  Transform* at = _ArrowPos.Get();
-  if (at == nullptr || !_ArrowTemplate) {
+  Transform* at = settings._ArrowPos.Get();
+  if (at == nullptr || !settings._ArrowTemplate) {
     log::Warn("BowTurret {}: no arrow template or arrow position", name());
     return;
   }
-  GameObject* copy = world().Instantiate(_ArrowTemplate, at->position(), at->rotation(), at);
+  GameObject* copy = world().Instantiate(settings._ArrowTemplate, at->position(), at->rotation(), at);
   if (copy == nullptr) return;
-  copy->SetName("Arrow" + std::to_string(_NumArrowCanShot));
+  copy->SetName("Arrow" + std::to_string(arrowsLeft));
   _ArrowCurrent = Ref<Arrow>(copy->GetComponent<Arrow>());
 }
 
@@ -53,19 +57,19 @@ void BowTurret::Update() {
   const Vec3 self = transform().position();
   const Vec3 aim = target->position();
   const float d = glm::length(Vec2(self.x - aim.x, self.y - aim.y));
-  if (d > _radius || !_ArrowCurrent) return;
+  if (d > settings._radius || !_ArrowCurrent) return;
   transform().SetEulerAngles(Vec3(0.0f, 0.0f, AimAngle(self, aim)));
-  if (!_CoroShot && _NumArrowCanShot > 0) _CoroShot = StartRoutine(ShotRoutine());
+  if (!_CoroShot && arrowsLeft > 0) _CoroShot = StartRoutine(ShotRoutine());
 }
 
 Routine BowTurret::ShotRoutine() {
-  --_NumArrowCanShot;
+  --arrowsLeft;
   if (Arrow* arrow = _ArrowCurrent.Get()) {
     arrow->transform().SetParent(transform().parent(), true);
     arrow->Shot();
   }
-  if (_NumArrowCanShot > 0) LoadArrow();
-  co_await WaitSeconds(TimeReload);
+  if (arrowsLeft > 0) LoadArrow();
+  co_await WaitSeconds(settings.TimeReload);
   _CoroShot = {};
 }
 

@@ -16,11 +16,17 @@ class BowTurret : public Component {
   // Turret rotation about z (degrees) that points the loaded arrow at `target`.
   static float AimAngle(const Vec3& turret, const Vec3& target);
 
-  TemplateRef _ArrowTemplate;
-  Ref<Transform> _ArrowPos;
-  int _NumArrowCanShot = 3;
-  float _radius = 20.0f;  // reach in the x-y plane
-  float TimeReload = 1.0f;  // scaled seconds between two shots
+  // What scene data sets.
+  struct Settings {
+    TemplateRef _ArrowTemplate;
+    Ref<Transform> _ArrowPos;
+    int _NumArrowCanShot = 3;
+    float _radius = 20.0f;    // reach in the x-y plane
+    float TimeReload = 1.0f;  // scaled seconds between two shots
+  };
+  Settings settings;
+
+  int arrowsLeft = 0;  // of the stock, from the first frame on
   Ref<Arrow> _ArrowCurrent;
   RoutineHandle _CoroShot;
 

@@ -8,14 +8,17 @@
 namespace bf {
 
 namespace {
+using S = Conveyor::Settings;
 const bool kRegistered = ComponentRegistrar<Conveyor>("Conveyor")
-                             .Field("_Dir", &Conveyor::_Dir)
-                             .Field("_Force", &Conveyor::_Force)
+                             .Field("_Dir", &Conveyor::settings, &S::_Dir)
+                             .Field("_Force", &Conveyor::settings, &S::_Force)
                              .Register();
 }
 
 void Conveyor::OnCollisionStay(const Collision& collision) {
-  if (Rigidbody* body = collision.rigidbody) body->SetVelocity(_Dir * _Force * Time::fixedDeltaTime());
+  if (Rigidbody* body = collision.rigidbody) {
+    body->SetVelocity(settings._Dir * settings._Force * Time::fixedDeltaTime());
+  }
 }
 
 }  // namespace bf

@@ -9,8 +9,12 @@ class Conveyor : public Component {
  public:
   void OnCollisionStay(const Collision& collision) override;
 
-  Vec3 _Dir{1.0f, 0.0f, 0.0f};
-  float _Force = 0.0f;  // belt speed factor
+  // What scene data sets.
+  struct Settings {
+    Vec3 _Dir{1.0f, 0.0f, 0.0f};
+    float _Force = 0.0f;  // belt speed factor
+  };
+  Settings settings;
 };
 
 }  // namespace bf

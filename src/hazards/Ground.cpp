@@ -16,13 +16,14 @@
 namespace bf {
 
 namespace {
+using S = Ground::Settings;
 const bool kRegistered = ComponentRegistrar<Ground>("Ground")
                              .Base("GroundMarker")
-                             .Field("_particleName", &Ground::_particleName)
-                             .Field("_minForceToParticle", &Ground::_minForceToParticle)
-                             .Field("_UseSpeedUp", &Ground::_UseSpeedUp)
-                             .Field("frame", &Ground::frame)
-                             .Field("time", &Ground::time)
+                             .Field("_particleName", &Ground::settings, &S::_particleName)
+                             .Field("_minForceToParticle", &Ground::settings, &S::_minForceToParticle)
+                             .Field("_UseSpeedUp", &Ground::settings, &S::_UseSpeedUp)
+                             .Field("frame", &Ground::settings, &S::frame)
+                             .Field("time", &Ground::settings, &S::time)
                              .Register();
 
 constexpr int kDustPoints = 3;     // contact points that get a puff each
@@ -31,14 +32,14 @@ constexpr float kBombDust = 0.1f;  // a bomb is hard and light: a tenth of the d
 
 float Ground::ImpactStrength(float relativeSpeed, float bodySpeed, float bodyMass, bool isBomb) const {
   const float speed = static_cast<float>(TruncToInt(relativeSpeed + bodySpeed));
-  if (speed < _minForceToParticle) return -1.0f;
+  if (speed < settings._minForceToParticle) return -1.0f;
   float strength = speed * (0.75f * bodyMass + 1.0f) / 200.0f;
   if (isBomb) strength *= kBombDust;
   return strength;
 }
 
 void Ground::OnCollisionEnter(const Collision& collision) {
-  ParticleElement* dust = ParticlesManager::Find(world(), _particleName);
+  ParticleElement* dust = ParticlesManager::Find(world(), settings._particleName);
   if (dust == nullptr) return;
   Rigidbody* body = collision.rigidbody;
   if (body == nullptr) return;
@@ -50,12 +51,12 @@ void Ground::OnCollisionEnter(const Collision& collision) {
 }
 
 void Ground::OnCollisionStay(const Collision& collision) {
-  if (!_UseSpeedUp) return;
+  if (!settings._UseSpeedUp) return;
   RunEvents* run = world().GetService<RunEvents>();
   if (run == nullptr || !run->IsStartGame()) return;
   auto* part = collision.gameObject->GetComponent<VehiclePart>();
   if (part == nullptr || part->_IsBroken) return;
-  if (Vehicle* vehicle = part->_vehicle.Get()) vehicle->PushForce(frame, time);
+  if (Vehicle* vehicle = part->_vehicle.Get()) vehicle->PushForce(settings.frame, settings.time);
 }
 
 }  // namespace bf

@@ -8,14 +8,15 @@
 namespace bf {
 
 namespace {
+using S = Lever::Settings;
 const bool kRegistered = ComponentRegistrar<Lever>("Lever")
-                             .Field("tweenRotation", &Lever::tweenRotation)
-                             .Field("_Force", &Lever::_Force)
-                             .Field("_ForceMode", &Lever::_ForceMode)
-                             .Field("_BounceFrames", &Lever::_BounceFrames)
-                             .Field("_TimeDelay", &Lever::_TimeDelay)
-                             .Field("_IsLeft", &Lever::_IsLeft)
-                             .Field("_1", &Lever::_1)
+                             .Field("tweenRotation", &Lever::settings, &S::tweenRotation)
+                             .Field("_Force", &Lever::settings, &S::_Force)
+                             .Field("_ForceMode", &Lever::settings, &S::_ForceMode)
+                             .Field("_BounceFrames", &Lever::settings, &S::_BounceFrames)
+                             .Field("_TimeDelay", &Lever::settings, &S::_TimeDelay)
+                             .Field("_IsLeft", &Lever::settings, &S::_IsLeft)
+                             .Field("_1", &Lever::settings, &S::_1)
                              .Method("acacacac", &Lever::acacacac)
                              .Register();
 
@@ -32,11 +33,11 @@ Vec3 Lever::CatapultDirection(const Vec3& p, const Vec3& q, bool isLeft) {
 }
 
 void Lever::Start() {
-  if (!tweenRotation) tweenRotation = Ref<TweenRotation>(GetComponent<TweenRotation>());
+  swing_ = settings.tweenRotation ? settings.tweenRotation : Ref<TweenRotation>(GetComponent<TweenRotation>());
 }
 
 void Lever::OnCollisionEnter(const Collision& collision) {
-  TweenRotation* swing = tweenRotation.Get();
+  TweenRotation* swing = swing_.Get();
   // A tween runs while it is switched on.
   if ((swing != nullptr && swing->enabled()) || _Ishit) return;
   Rigidbody* body = collision.rigidbody;
@@ -44,16 +45,16 @@ void Lever::OnCollisionEnter(const Collision& collision) {
   const Vec3 p = collision.GetContact(0).point;
   const Vec3 q = collision.gameObject->transform().position();
   const Vec3 lever = transform().position();
-  const float marker = _1 ? _1->position().y : lever.y;
+  const float marker = settings._1 ? settings._1->position().y : lever.y;
   if (!(p.y - lever.y > marker - lever.y)) return;
   _Ishit = true;
   if (swing != nullptr) {
     swing->ResetToBeginning();
     swing->PlayForward();
   }
-  StartRoutine(FadingPush(Ref<Rigidbody>(body), CatapultDirection(p, q, _IsLeft) * _Force, _BounceFrames, _ForceMode,
-                          WhenBodyGone::EndPush));
-  Invoke("acacacac", _TimeDelay, [this] { acacacac(); });
+  StartRoutine(FadingPush(Ref<Rigidbody>(body), CatapultDirection(p, q, settings._IsLeft) * settings._Force,
+                          settings._BounceFrames, settings._ForceMode, WhenBodyGone::EndPush));
+  Invoke("acacacac", settings._TimeDelay, [this] { acacacac(); });
 }
 
 void Lever::acacacac() { _Ishit = false; }

@@ -17,14 +17,22 @@ class Lever : public Component {
   // Catapult direction for a contact at p of a body at q (x and y only).
   static Vec3 CatapultDirection(const Vec3& p, const Vec3& q, bool isLeft);
 
-  Ref<TweenRotation> tweenRotation;
-  float _Force = 1000.0f;
-  ForceMode _ForceMode = ForceMode::Force;
-  int _BounceFrames = 5;    // push length in physics steps
-  float _TimeDelay = 2.0f;  // scaled seconds before it can fire again
+  // What scene data sets.
+  struct Settings {
+    Ref<TweenRotation> tweenRotation;  // none: the lever's own
+    float _Force = 1000.0f;
+    ForceMode _ForceMode = ForceMode::Force;
+    int _BounceFrames = 5;    // push length in physics steps
+    float _TimeDelay = 2.0f;  // scaled seconds before it can fire again
+    bool _IsLeft = false;     // mirrors the catapult in x
+    Ref<Transform> _1;        // only contacts above this marker fire the lever
+  };
+  Settings settings;
+
   bool _Ishit = false;
-  bool _IsLeft = false;  // mirrors the catapult in x
-  Ref<Transform> _1;     // only contacts above this marker fire the lever
+
+ private:
+  Ref<TweenRotation> swing_;  // the authored tween, else the lever's own
 };
 
 }  // namespace bf

@@ -11,14 +11,15 @@
 namespace bf {
 
 namespace {
+using S = Saw::Settings;
 const bool kRegistered = ComponentRegistrar<Saw>("Saw")
-                             .Field("_force", &Saw::_force)
-                             .Field("_rotateSpeed", &Saw::_rotateSpeed)
-                             .Field("_Damage", &Saw::_Damage)
-                             .Field("_Pitch", &Saw::_Pitch)
-                             .Field("_IdleAudio", &Saw::_IdleAudio)
-                             .Field("ActiveAudio", &Saw::ActiveAudio)
-                             .Field("ActiveSoundTime", &Saw::ActiveSoundTime)
+                             .Field("_force", &Saw::settings, &S::_force)
+                             .Field("_rotateSpeed", &Saw::settings, &S::_rotateSpeed)
+                             .Field("_Damage", &Saw::settings, &S::_Damage)
+                             .Field("_Pitch", &Saw::settings, &S::_Pitch)
+                             .Field("_IdleAudio", &Saw::settings, &S::_IdleAudio)
+                             .Field("ActiveAudio", &Saw::settings, &S::ActiveAudio)
+                             .Field("ActiveSoundTime", &Saw::settings, &S::ActiveSoundTime)
                              .Register();
 
 constexpr float kMinLength = 0.00001f;
@@ -35,37 +36,38 @@ Vec3 Saw::BladeTangent(const Vec3& normal) {
 void Saw::Start() { _audioSource = Ref<AudioSource>(GetComponent<AudioSource>()); }
 
 void Saw::Update() {
-  transform().Rotate(Vec3(0.0f, 0.0f, _rotateSpeed * Time::deltaTime()));
+  transform().Rotate(Vec3(0.0f, 0.0f, settings._rotateSpeed * Time::deltaTime()));
   // The cutting sound holds off the other clip starts until it has played.
   if (time > 0.0f) time -= Time::deltaTime();
   if (!SoundEnabled()) return;
   if (AudioSource* audio = _audioSource.Get()) {
-    const float pitch = Time::timeScale() * _Pitch;
+    const float pitch = Time::timeScale() * settings._Pitch;
     if (audio->pitch != pitch) audio->pitch = pitch;
   }
 }
 
 void Saw::OnCollisionEnter(const Collision& collision) {
   Cut(collision);
-  PlayClip(ActiveAudio);
+  PlayClip(settings.ActiveAudio);
 }
 
 void Saw::OnCollisionStay(const Collision& collision) {
   if (Time::timeScale() > 0.0f) Cut(collision);
 }
 
-void Saw::OnCollisionExit(const Collision&) { PlayClip(_IdleAudio); }
+void Saw::OnCollisionExit(const Collision&) { PlayClip(settings._IdleAudio); }
 
 void Saw::Cut(const Collision& collision) {
   if (collision.contactCount() == 0) return;
   const ContactPoint& contact = collision.GetContact(0);
   if (Rigidbody* body = collision.rigidbody) {
     const Vec3 d = BladeTangent(contact.normal);
-    body->AddForce(d * (_rotateSpeed >= 0.0f ? _force : -_force), ForceMode::Force);
-    body->AddTorque(Vec3(0.0f, 0.0f, _rotateSpeed <= 0.0f ? _force : -_force), ForceMode::Force);
+    body->AddForce(d * (settings._rotateSpeed >= 0.0f ? settings._force : -settings._force), ForceMode::Force);
+    body->AddTorque(Vec3(0.0f, 0.0f, settings._rotateSpeed <= 0.0f ? settings._force : -settings._force),
+                    ForceMode::Force);
   }
   if (auto* part = collision.gameObject->GetComponent<StickManPart>()) {
-    const float cut = glm::length(collision.relativeVelocity) * _Damage + static_cast<float>(kBaseCut);
+    const float cut = glm::length(collision.relativeVelocity) * settings._Damage + static_cast<float>(kBaseCut);
     part->_TakeDamage(TruncToInt(cut), {contact.point}, kCutBlood);
   }
 }
@@ -76,7 +78,7 @@ void Saw::PlayClip(const AudioClip& clip) {
   if (audio == nullptr) return;
   audio->clip = clip;
   audio->Play();
-  if (&clip == &ActiveAudio) time = ActiveSoundTime;
+  if (&clip == &settings.ActiveAudio) time = settings.ActiveSoundTime;
 }
 
 }  // namespace bf

@@ -20,15 +20,20 @@ class Saw : public Component {
   // Unit tangent along the blade at a contact of normal n (zero for a degenerate normal).
   static Vec3 BladeTangent(const Vec3& normal);
 
-  float _force = 100.0f;          // fling force and torque
-  float _rotateSpeed = -1000.0f;  // degrees per second about z; the sign sets the fling direction
-  float _Damage = 0.0f;           // damage per unit of contact speed
+  // What scene data sets.
+  struct Settings {
+    float _force = 100.0f;          // fling force and torque
+    float _rotateSpeed = -1000.0f;  // degrees per second about z; the sign sets the fling direction
+    float _Damage = 0.0f;           // damage per unit of contact speed
+    float _Pitch = 1.0f;
+    AudioClip _IdleAudio;
+    AudioClip ActiveAudio;
+    float ActiveSoundTime = 0.2f;
+  };
+  Settings settings;
+
   Ref<AudioSource> _audioSource;
-  float _Pitch = 1.0f;
   float time = 0.0f;  // time left of the cutting sound
-  AudioClip _IdleAudio;
-  AudioClip ActiveAudio;
-  float ActiveSoundTime = 0.2f;
 
  private:
   void Cut(const Collision& collision);

@@ -19,13 +19,18 @@ class Spawner : public Component {
   bool IsSpawning() const;
   const std::vector<Ref<GameObject>>& Spawned() const { return _ListSpawn; }
 
-  Vec2 _zone{1.0f, 1.0f};  // width and height of the spawn rectangle, centred on the spawner
-  int _amount = 10;
-  std::vector<TemplateRef> _TemplatesSpawner;
-  float _minDelay = 0.0f;  // scaled seconds between two spawns
-  float _maxDelay = 1.0f;
-  float _minStartSpeed = 0.0f;  // downward speed given to each body
-  float _maxStartSpeed = 10.0f;
+  // What scene data sets.
+  struct Settings {
+    Vec2 _zone{1.0f, 1.0f};  // width and height of the spawn rectangle, centred on the spawner
+    int _amount = 10;
+    std::vector<TemplateRef> _TemplatesSpawner;
+    float _minDelay = 0.0f;  // scaled seconds between two spawns
+    float _maxDelay = 1.0f;
+    float _minStartSpeed = 0.0f;  // downward speed given to each body
+    float _maxStartSpeed = 10.0f;
+  };
+  Settings settings;
+
   RoutineHandle _DoSpwawn;
   std::vector<Ref<GameObject>> _ListSpawn;
 

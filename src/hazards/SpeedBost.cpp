@@ -10,10 +10,11 @@
 namespace bf {
 
 namespace {
+using S = SpeedBost::Settings;
 const bool kRegistered = ComponentRegistrar<SpeedBost>("SpeedBost")
-                             .Field("_force", &SpeedBost::_force)
-                             .Field("transforms", &SpeedBost::transforms)
-                             .Field("_TransMove", &SpeedBost::_TransMove)
+                             .Field("_force", &SpeedBost::settings, &S::_force)
+                             .Field("transforms", &SpeedBost::settings, &S::transforms)
+                             .Field("_TransMove", &SpeedBost::settings, &S::_TransMove)
                              .Method("LoopMove", &SpeedBost::LoopMove)
                              .Register();
 
@@ -29,20 +30,20 @@ void SpeedBost::OnTriggerEnter(Collider& other) {
   if (part == nullptr || part->_IsBroken) return;
   Vehicle* vehicle = part->_vehicle.Get();
   if (vehicle == nullptr || !vehicle->_pushBody) return;
-  StartRoutine(FadingPush(vehicle->_pushBody, Vec3(_force, 0.0f, 0.0f), kBoostSteps, ForceMode::Force,
+  StartRoutine(FadingPush(vehicle->_pushBody, Vec3(settings._force, 0.0f, 0.0f), kBoostSteps, ForceMode::Force,
                           WhenBodyGone::EndPush));
 }
 
 void SpeedBost::LoopMove() {
-  TweenPosition* move = _TransMove.Get();
-  if (move == nullptr || transforms.empty()) return;
+  TweenPosition* move = settings._TransMove.Get();
+  if (move == nullptr || settings.transforms.empty()) return;
   Transform& mover = move->transform();
   ++i;
-  if (i >= static_cast<int>(transforms.size())) {
+  if (i >= static_cast<int>(settings.transforms.size())) {
     i = 1;
-    if (Transform* first = transforms[0].Get()) mover.SetLocalPosition(first->localPosition());
+    if (Transform* first = settings.transforms[0].Get()) mover.SetLocalPosition(first->localPosition());
   }
-  Transform* next = i < static_cast<int>(transforms.size()) ? transforms[i].Get() : nullptr;
+  Transform* next = i < static_cast<int>(settings.transforms.size()) ? settings.transforms[i].Get() : nullptr;
   if (next == nullptr) return;
   move->from = mover.localPosition();
   move->to = next->localPosition();

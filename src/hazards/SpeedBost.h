@@ -15,9 +15,14 @@ class SpeedBost : public Component {
   // Moves on to the next path point (called at the end of the tween).
   void LoopMove();
 
-  float _force = 1000.0f;  // along world x
-  std::vector<Ref<Transform>> transforms;
-  Ref<TweenPosition> _TransMove;
+  // What scene data sets.
+  struct Settings {
+    float _force = 1000.0f;  // along world x
+    std::vector<Ref<Transform>> transforms;
+    Ref<TweenPosition> _TransMove;
+  };
+  Settings settings;
+
   int i = 0;
 };
 

@@ -9,11 +9,12 @@
 namespace bf {
 
 namespace {
+using S = Steam::Settings;
 const bool kRegistered = ComponentRegistrar<Steam>("Steam")
-                             .Field("_SteamFoece", &Steam::_SteamFoece)
-                             .Field("_ForceMode", &Steam::_ForceMode)
-                             .Field("_BounceFrames", &Steam::_BounceFrames)
-                             .Field("VectorForce", &Steam::VectorForce)
+                             .Field("_SteamFoece", &Steam::settings, &S::_SteamFoece)
+                             .Field("_ForceMode", &Steam::settings, &S::_ForceMode)
+                             .Field("_BounceFrames", &Steam::settings, &S::_BounceFrames)
+                             .Field("VectorForce", &Steam::settings, &S::VectorForce)
                              .Register();
 }
 
@@ -23,8 +24,8 @@ void Steam::OnTriggerStay(Collider& other) {
     _isSlow = true;
     run->ChangeSlowTime();
   }
-  StartRoutine(FadingPush(Ref<Rigidbody>(other.attachedRigidbody()), _SteamFoece * VectorForce, _BounceFrames,
-                          _ForceMode, WhenBodyGone::SkipStep));
+  StartRoutine(FadingPush(Ref<Rigidbody>(other.attachedRigidbody()), settings._SteamFoece * settings.VectorForce,
+                          settings._BounceFrames, settings._ForceMode, WhenBodyGone::SkipStep));
 }
 
 }  // namespace bf

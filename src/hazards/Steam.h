@@ -11,10 +11,15 @@ class Steam : public Component {
  public:
   void OnTriggerStay(Collider& other) override;
 
-  float _SteamFoece = 3000.0f;
-  ForceMode _ForceMode = ForceMode::Force;
-  int _BounceFrames = 5;
-  Vec3 VectorForce{0.0f, 1.0f, 0.0f};
+  // What scene data sets.
+  struct Settings {
+    float _SteamFoece = 3000.0f;
+    ForceMode _ForceMode = ForceMode::Force;
+    int _BounceFrames = 5;
+    Vec3 VectorForce{0.0f, 1.0f, 0.0f};
+  };
+  Settings settings;
+
   bool _isSlow = false;  // this vent already started the showcase freeze-frame
 };
 

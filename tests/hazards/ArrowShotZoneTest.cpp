@@ -31,12 +31,12 @@ struct TrapWorld {
     trigger->SetSize(Vec3(4.0f, 4.0f, 1.0f));
     trigger->SetIsTrigger(true);
     trap = object->AddComponent<ArrowShotZone>();
-    trap->_ArrowTemplate = TemplateRef(world.resources().ParseTemplate(kStillArrow, "Arrow"));
-    trap->_TargetZone = Ref<Transform>(&zone->transform());
-    trap->Zone = Vec3(2.0f, 1.0f, 0.0f);
-    trap->_ArrowAngle = 30.0f;
-    trap->_ArrowCount = 4;
-    trap->_TimeDelayShot = 10.0f;
+    trap->settings._ArrowTemplate = TemplateRef(world.resources().ParseTemplate(kStillArrow, "Arrow"));
+    trap->settings._TargetZone = Ref<Transform>(&zone->transform());
+    trap->settings.Zone = Vec3(2.0f, 1.0f, 0.0f);
+    trap->settings._ArrowAngle = 30.0f;
+    trap->settings._ArrowCount = 4;
+    trap->settings._TimeDelayShot = 10.0f;
     world.Tick(test::kStep);  // first frame: armed
     man = test::MakeStickMan(world, Vec3(-10.0f, 0.0f, 0.0f));
     test::BodyOf(man->object)->SetUseGravity(false);
@@ -49,7 +49,7 @@ struct TrapWorld {
   }
   int Shot() const {
     int n = 0;
-    for (const Ref<Arrow>& arrow : trap->_AllArrow) n += arrow && arrow->_isFlying ? 1 : 0;
+    for (const Ref<Arrow>& arrow : trap->_AllArrow) n += arrow && arrow->state._isFlying ? 1 : 0;
     return n;
   }
   test::TestWorld world;
@@ -71,7 +71,7 @@ TEST(ArrowShotZone, ArmsItsArrowsInTheZoneBehindTheScene) {
     EXPECT_LE(t.localPosition().y, 1.5f);
     EXPECT_EQ(t.localPosition().z, -15.0f);
     EXPECT_NEAR(t.localEulerAngles().z, 30.0f, 1e-3f);
-    EXPECT_FALSE(arrow->_isFlying);
+    EXPECT_FALSE(arrow->state._isFlying);
   }
 }
 
@@ -113,7 +113,7 @@ TEST(ArrowShotZone, AResetStopsTheVolleyAndReArmsFromThePool) {
   for (std::size_t i = 0; i < before.size(); ++i) {
     EXPECT_EQ(before[i].Get(), w.trap->_AllArrow[i].Get()) << "the same pooled arrows come back";
   }
-  EXPECT_EQ(Pool().CountOut(w.trap->_ArrowTemplate), 4);
+  EXPECT_EQ(Pool().CountOut(w.trap->settings._ArrowTemplate), 4);
 
   w.MoveMan(1.0f);
   EXPECT_EQ(w.Shot(), 1) << "armed again: a new volley";

@@ -36,9 +36,9 @@ TEST(Arrow, FliesTipFirstAtItsSpeedUntilItHitsSomething) {
   ArrowWorld w;
   Arrow* arrow = w.Shoot(Vec3(0.0f, 5.0f, 0.0f));
   w.world.Steps(30);
-  EXPECT_TRUE(arrow->_isFlying);
+  EXPECT_TRUE(arrow->state._isFlying);
   EXPECT_NEAR(arrow->transform().position().x, -15.0f, 0.6f) << "30 units per second for half a second";
-  EXPECT_NEAR(arrow->_ShotPosition.x, 0.0f, 1e-6f);
+  EXPECT_NEAR(arrow->state._ShotPosition.x, 0.0f, 1e-6f);
 }
 
 TEST(Arrow, SticksInABodyPartHurtsItAndShovesItAlongTheFlight) {
@@ -47,7 +47,7 @@ TEST(Arrow, SticksInABodyPartHurtsItAndShovesItAlongTheFlight) {
   test::BodyOf(man->object)->SetUseGravity(false);
   Arrow* arrow = w.Shoot(Vec3(0.0f));
   w.world.Steps(20);
-  EXPECT_FALSE(arrow->_isFlying);
+  EXPECT_FALSE(arrow->state._isFlying);
   EXPECT_EQ(man->hits, std::vector<int>{30}) << "speed x damage";
   auto* joint = arrow->GetComponent<FixedJoint>();
   ASSERT_NE(joint, nullptr);
@@ -62,7 +62,7 @@ TEST(Arrow, SticksInGroundToTheWorld) {
   ground->transform().SetPosition(Vec3(-3.0f, 0.0f, 0.0f));
   Arrow* arrow = w.Shoot(Vec3(0.0f));
   w.world.Steps(20);
-  EXPECT_FALSE(arrow->_isFlying);
+  EXPECT_FALSE(arrow->state._isFlying);
   auto* joint = arrow->GetComponent<FixedJoint>();
   ASSERT_NE(joint, nullptr);
   EXPECT_FALSE(joint->connectedBody()) << "held by the world";
@@ -86,7 +86,7 @@ TEST_P(ArrowPasses, FliesOnPastItsOwnLayerAndTriggers) {
   test::MakeBox(w.world, boxDesc);
   Arrow* arrow = w.Shoot(Vec3(0.0f));
   w.world.Steps(20);
-  EXPECT_TRUE(arrow->_isFlying) << GetParam().what;
+  EXPECT_TRUE(arrow->state._isFlying) << GetParam().what;
   EXPECT_LT(arrow->transform().position().x, -5.0f) << GetParam().what;
 }
 
@@ -109,7 +109,7 @@ TEST(Arrow, AReArmedArrowWaitsAsWhenItWasMade) {
   ASSERT_EQ(again, copy) << "the pool hands the same arrow back";
   arrow->ReadyToShoot();
   w.world.Tick(test::kStep);
-  EXPECT_FALSE(arrow->_isFlying);
+  EXPECT_FALSE(arrow->state._isFlying);
   EXPECT_EQ(arrow->GetComponent<FixedJoint>(), nullptr) << "unattached";
   EXPECT_FALSE(arrow->_collider->enabled()) << "collider off, as in the template";
   EXPECT_TRUE(arrow->_Rigi->isKinematic());

@@ -20,7 +20,7 @@ struct BombWorld {
     body->SetUseGravity(false);
     object->AddComponent<SphereCollider>()->SetRadius(0.4f);
     auto* bomb = object->AddComponent<Bomb>();
-    bomb->_BombChild = Ref<GameObject>(object);
+    bomb->settings._BombChild = Ref<GameObject>(object);
     return bomb;
   }
   test::TestWorld world;
@@ -92,7 +92,7 @@ TEST(Bomb, ANeighbourGoesOffOnceALittleAfterTheBlastReachesIt) {
   BombWorld w;
   Bomb* first = w.MakeBomb(Vec3(0.0f));
   Bomb* second = w.MakeBomb(Vec3(4.0f, 0.0f, 0.0f));
-  second->_blowDelay = 0.1f;
+  second->settings._blowDelay = 0.1f;
   second->GetComponent<Rigidbody>()->SetIsKinematic(true);  // stays in reach of the first blast
   Ref<Bomb> secondRef(second);
   w.world.Tick(test::kStep);

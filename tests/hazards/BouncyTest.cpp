@@ -27,7 +27,7 @@ struct PadWorld {
 
 TEST(Bouncy, ABodyRestingOnThePadIsPushedOnceOnly) {
   PadWorld w;
-  w.pad->_BounceForce = 0.001f;  // too weak to lift it: it stays in contact
+  w.pad->settings._BounceForce = 0.001f;  // too weak to lift it: it stays in contact
   w.Drop(1.0f);
   std::vector<std::size_t> running;
   for (int i = 0; i < 20; ++i) {
@@ -42,7 +42,7 @@ TEST(Bouncy, ABodyRestingOnThePadIsPushedOnceOnly) {
 TEST(Bouncy, AnEdgeLandingBouncesHarderThanACentreLanding) {
   auto upSpeed = [](float x) {
     PadWorld w;
-    w.pad->_BounceForce = 300.0f;
+    w.pad->settings._BounceForce = 300.0f;
     Rigidbody* body = w.Drop(x);
     float best = 0.0f;
     for (int i = 0; i < 20; ++i) {
@@ -56,7 +56,7 @@ TEST(Bouncy, AnEdgeLandingBouncesHarderThanACentreLanding) {
 
 TEST(Bouncy, SwitchingThePadOffStopsItsPushes) {
   PadWorld w;
-  w.pad->_BounceForce = 0.001f;
+  w.pad->settings._BounceForce = 0.001f;
   w.Drop(1.0f);
   for (int i = 0; i < 20 && w.world.routines().Count() == 0; ++i) w.world.Tick(test::kStep);
   ASSERT_EQ(w.world.routines().Count(), 1u) << "landed: a push runs";

@@ -24,18 +24,18 @@ struct TurretWorld {
     GameObject* seat = world.CreateGameObject("seat", &object->transform());
     seat->transform().SetLocalRotation(QuatFromZ(-90.0f));
     turret = object->AddComponent<BowTurret>();
-    turret->_ArrowTemplate = TemplateRef(world.resources().ParseTemplate(kArrow, "Arrow"));
-    turret->_ArrowPos = Ref<Transform>(&seat->transform());
-    turret->_NumArrowCanShot = arrows;
-    turret->_radius = 10.0f;
-    turret->TimeReload = 0.5f;
+    turret->settings._ArrowTemplate = TemplateRef(world.resources().ParseTemplate(kArrow, "Arrow"));
+    turret->settings._ArrowPos = Ref<Transform>(&seat->transform());
+    turret->settings._NumArrowCanShot = arrows;
+    turret->settings._radius = 10.0f;
+    turret->settings.TimeReload = 0.5f;
     man = test::MakeStickMan(world, Vec3(-6.0f, -3.0f, 0.0f), test::Kind::Kinematic);
     run.stickMan = man->stickMan;
     run.started = true;
   }
   std::vector<std::string> LoadedNames() const {
     std::vector<std::string> names;
-    Transform& seat = *turret->_ArrowPos;
+    Transform& seat = *turret->settings._ArrowPos;
     for (int i = 0; i < seat.childCount(); ++i) names.push_back(seat.GetChild(i)->gameObject().name());
     return names;
   }
@@ -78,7 +78,7 @@ TEST(BowTurret, ShootsItsStockOneReloadApartNamingEachLoadedArrow) {
   std::vector<int> left;
   for (int i = 0; i < 80; ++i) {
     w.world.Tick(test::kStep);
-    if (left.empty() || left.back() != w.turret->_NumArrowCanShot) left.push_back(w.turret->_NumArrowCanShot);
+    if (left.empty() || left.back() != w.turret->arrowsLeft) left.push_back(w.turret->arrowsLeft);
     if (i == 45) {
       EXPECT_EQ(w.LoadedNames(), std::vector<std::string>{"Arrow1"});
     }
@@ -91,10 +91,11 @@ TEST(BowTurret, ShootsItsStockOneReloadApartNamingEachLoadedArrow) {
 TEST(BowTurret, WithOneArrowShootsOnceAndLoadsNoMore) {
   TurretWorld w(1);
   w.world.Steps(90);
-  EXPECT_EQ(w.turret->_NumArrowCanShot, 0);
+  EXPECT_EQ(w.turret->arrowsLeft, 0);
+  EXPECT_EQ(w.turret->settings._NumArrowCanShot, 1) << "the authored stock stays as authored";
   EXPECT_TRUE(w.LoadedNames().empty());
   ASSERT_TRUE(w.turret->_ArrowCurrent) << "the last arrow shot";
-  EXPECT_TRUE(w.turret->_ArrowCurrent->_isFlying);
+  EXPECT_TRUE(w.turret->_ArrowCurrent->state._isFlying);
 }
 
 struct HoldCase {
@@ -110,7 +111,7 @@ TEST_P(BowTurretHolds, HoldsFireBeforeTheLaunchAndOutOfReach) {
   w.run.started = GetParam().started;
   test::BodyOf(w.man->object)->SetPosition(GetParam().target);
   w.world.Steps(30);
-  EXPECT_EQ(w.turret->_NumArrowCanShot, 3) << GetParam().why;
+  EXPECT_EQ(w.turret->arrowsLeft, 3) << GetParam().why;
   EXPECT_NEAR(w.turret->transform().eulerAngles().z, 0.0f, 1e-3f) << GetParam().why;
 }
 

@@ -20,7 +20,7 @@ TEST_P(ConveyorBelt, SetsTheBodysVelocityToTheBeltsWhateverItWas) {
   belt.size = Vec2(40.0f, 0.5f);
   belt.kind = test::Kind::Static;
   auto* conveyor = test::MakeBox(world, belt)->AddComponent<Conveyor>();
-  conveyor->_Force = GetParam().force;
+  conveyor->settings._Force = GetParam().force;
   test::BoxSpec boxDesc;
   boxDesc.position = Vec3(0.0f, 0.5f, 0.0f);
   boxDesc.size = Vec2(0.5f, 0.5f);

@@ -54,7 +54,7 @@ struct DustWorld {
     boxDesc.position = Vec3(0.0f, 0.6f, 0.0f);
     boxDesc.gravity = false;
     GameObject* box = test::MakeBox(world, boxDesc);
-    if (bomb) box->AddComponent<Bomb>()->_triggerForce = 1e9f;
+    if (bomb) box->AddComponent<Bomb>()->settings._triggerForce = 1e9f;
     test::BodyOf(box)->SetVelocity(Vec3(0.0f, -speed, 0.0f));
     dust->_lifeTime = 0.0f;
     world.Steps(3);
@@ -88,8 +88,8 @@ TEST_P(GroundSpeedUp, PushesAnUnbrokenVehiclePartOnceTheRunHasStarted) {
   test::RunEventsStandIn& run = world.run;
   GameObject* strip = test::MakeGround(world, -20.0f, 20.0f);
   auto* ground = strip->GetComponent<Ground>();
-  ground->_UseSpeedUp = true;
-  ground->frame = 10;
+  ground->settings._UseSpeedUp = true;
+  ground->settings.frame = 10;
   test::OnePartVehicle car = test::MakeVehicle(world, Vec3(0.0f, 0.3f, 0.0f));
   run.started = GetParam().started;
   car.part->_IsBroken = GetParam().broken;

@@ -23,10 +23,10 @@ struct LeverWorld {
     swing->to = Vec3(0.0f, 0.0f, 30.0f);
     swing->duration = 0.5f;
     lever = object->AddComponent<Lever>();
-    lever->_1 = Ref<Transform>(&marker->transform());
-    lever->_Force = 50.0f;
-    lever->_ForceMode = ForceMode::Impulse;
-    lever->_BounceFrames = 1;
+    lever->settings._1 = Ref<Transform>(&marker->transform());
+    lever->settings._Force = 50.0f;
+    lever->settings._ForceMode = ForceMode::Impulse;
+    lever->settings._BounceFrames = 1;
   }
   Rigidbody* Drop(float x = 1.5f) {
     test::BoxSpec boxDesc;

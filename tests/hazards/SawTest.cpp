@@ -26,7 +26,7 @@ struct SawWorld {
     blade->AddComponent<SphereCollider>()->SetRadius(1.0f);
     blade->AddComponent<AudioSource>()->playOnAwake = false;
     auto* made = blade->AddComponent<Saw>();
-    made->_rotateSpeed = rotateSpeed_;
+    made->settings._rotateSpeed = rotateSpeed_;
     return made;
   }
   // A box falling onto the top of the blade; blades at x = 0 and, for a second box, at `x`.
@@ -82,7 +82,7 @@ TEST(Saw, BladeTangentIsTheUnitNormalTurnedAQuarterClockwise) {
 
 TEST(Saw, CutsABodyPartOnEveryStepOfTheContact) {
   SawWorld w(-1000.0f);
-  w.saw->_Damage = 0.0f;
+  w.saw->settings._Damage = 0.0f;
   auto man = test::MakeStickMan(w.world, Vec3(0.0f, 1.4f, 0.0f));
   test::BodyOf(man->object)->SetUseGravity(false);
   test::BodyOf(man->object)->SetVelocity(Vec3(0.0f, -3.0f, 0.0f));
@@ -95,7 +95,7 @@ TEST(Saw, CutsABodyPartOnEveryStepOfTheContact) {
 
 TEST(Saw, DamageGrowsWithTheContactSpeed) {
   SawWorld w(-1000.0f);
-  w.saw->_Damage = 2.0f;
+  w.saw->settings._Damage = 2.0f;
   auto man = test::MakeStickMan(w.world, Vec3(0.0f, 1.6f, 0.0f));
   test::BodyOf(man->object)->SetUseGravity(false);
   test::BodyOf(man->object)->SetVelocity(Vec3(0.0f, -20.0f, 0.0f));

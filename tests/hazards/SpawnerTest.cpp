@@ -20,7 +20,7 @@ struct Fixture {
     GameObject* object = world.CreateGameObject("spawner");
     object->transform().SetPosition(Vec3(5.0f, 10.0f, 3.0f));
     spawner = object->AddComponent<Spawner>();
-    spawner->_TemplatesSpawner = {crate};
+    spawner->settings._TemplatesSpawner = {crate};
   }
   World world{WorldOptions{11, {}}};
   TemplateRef crate;
@@ -39,8 +39,8 @@ class SpawnerCounts : public ::testing::TestWithParam<CountCase> {};
 TEST_P(SpawnerCounts, SpawnsAtOnceThenAfterEachWait) {
   const CountCase& c = GetParam();
   Fixture f;
-  f.spawner->_amount = c.amount;
-  f.spawner->_minDelay = f.spawner->_maxDelay = c.delay;
+  f.spawner->settings._amount = c.amount;
+  f.spawner->settings._minDelay = f.spawner->settings._maxDelay = c.delay;
   f.world.time().timeScale = c.timeScale;
   f.spawner->Spawn();
   std::vector<int> counts{static_cast<int>(f.spawner->_ListSpawn.size())};
@@ -60,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Spawner, BodiesFallFromTheZoneAtZEqualZeroWithAWholeDegreeTurn) {
   Fixture f;
-  f.spawner->_amount = 30;
-  f.spawner->_zone = Vec2(4.0f, 2.0f);
-  f.spawner->_minDelay = f.spawner->_maxDelay = 0.0f;
-  f.spawner->_minStartSpeed = 3.0f;
-  f.spawner->_maxStartSpeed = 8.0f;
+  f.spawner->settings._amount = 30;
+  f.spawner->settings._zone = Vec2(4.0f, 2.0f);
+  f.spawner->settings._minDelay = f.spawner->settings._maxDelay = 0.0f;
+  f.spawner->settings._minStartSpeed = 3.0f;
+  f.spawner->settings._maxStartSpeed = 8.0f;
   f.spawner->Spawn();
   float minX = 1e9f, maxX = -1e9f;
   for (int i = 0; i < 40; ++i) f.world.Tick(1.0f / 60.0f);
@@ -92,9 +92,9 @@ TEST(Spawner, BodiesFallFromTheZoneAtZEqualZeroWithAWholeDegreeTurn) {
 TEST(Spawner, TheSameSeedDropsTheSameBodies) {
   auto positions = [] {
     Fixture f;
-    f.spawner->_amount = 5;
-    f.spawner->_minDelay = 0.0f;
-    f.spawner->_maxDelay = 0.2f;
+    f.spawner->settings._amount = 5;
+    f.spawner->settings._minDelay = 0.0f;
+    f.spawner->settings._maxDelay = 0.2f;
     f.spawner->Spawn();
     for (int i = 0; i < 30; ++i) f.world.Tick(1.0f / 60.0f);
     std::vector<float> out;
@@ -109,8 +109,8 @@ TEST(Spawner, TheSameSeedDropsTheSameBodies) {
 
 TEST(Spawner, ResetStopsTheRoutineAndRemovesItsBodies) {
   Fixture f;
-  f.spawner->_amount = 10;
-  f.spawner->_minDelay = f.spawner->_maxDelay = 0.0f;
+  f.spawner->settings._amount = 10;
+  f.spawner->settings._minDelay = f.spawner->settings._maxDelay = 0.0f;
   f.spawner->Spawn();
   f.world.Tick(0.1f);
   std::vector<Ref<GameObject>> dropped = f.spawner->_ListSpawn;

@@ -34,7 +34,7 @@ class SpeedBostPush : public ::testing::TestWithParam<BoostCase> {};
 TEST_P(SpeedBostPush, PushesTheVehicleOfAnUnbrokenPartForward) {
   test::TestWorld world;
   SpeedBost* booster = MakeBooster(world, Vec3(3.0f, 0.0f, 0.0f));
-  booster->_force = 200.0f;
+  booster->settings._force = 200.0f;
   test::OnePartVehicle car = test::MakeVehicle(world, Vec3(0.0f, 0.0f, 0.0f));
   car.pushBody->SetUseGravity(false);
   car.part->_IsBroken = GetParam().broken;
@@ -58,11 +58,11 @@ TEST(SpeedBost, LoopMoveWalksThePathAndJumpsBackToItsStart) {
   SpeedBost* booster = MakeBooster(world, Vec3(0.0f));
   auto* tween = booster->gameObject().AddComponent<TweenPosition>();
   tween->SetEnabled(false);
-  booster->_TransMove = Ref<TweenPosition>(tween);
+  booster->settings._TransMove = Ref<TweenPosition>(tween);
   for (float x : {0.0f, 4.0f, 8.0f}) {
     GameObject* point = world.CreateGameObject("point");
     point->transform().SetLocalPosition(Vec3(x, 1.0f, 0.0f));
-    booster->transforms.emplace_back(&point->transform());
+    booster->settings.transforms.emplace_back(&point->transform());
   }
   std::vector<float> targets;
   for (int k = 0; k < 4; ++k) {

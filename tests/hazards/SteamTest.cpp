@@ -28,19 +28,19 @@ struct VentWorld {
 
 TEST(Steam, PushesStartedOnConsecutiveStepsOverlapUpToTheirLength) {
   VentWorld w;
-  w.steam->_SteamFoece = 0.0001f;  // keep the body inside
+  w.steam->settings._SteamFoece = 0.0001f;  // keep the body inside
   std::size_t most = 0;
   for (int i = 0; i < 10; ++i) {
     w.world.Tick(test::kStep);
     most = std::max(most, w.world.routines().Count());
   }
-  EXPECT_EQ(most, static_cast<std::size_t>(w.steam->_BounceFrames));
+  EXPECT_EQ(most, static_cast<std::size_t>(w.steam->settings._BounceFrames));
   EXPECT_EQ(w.run.slowTimeCalls, 0) << "no freeze-frame outside the showcase";
 }
 
 TEST(Steam, LiftsABodyAlongItsDirection) {
   VentWorld w;
-  w.steam->_SteamFoece = 30.0f;
+  w.steam->settings._SteamFoece = 30.0f;
   w.world.Steps(10);
   EXPECT_GT(w.body->velocity().y, 1.0f);
   EXPECT_NEAR(w.body->velocity().x, 0.0f, 1e-4f);
@@ -49,7 +49,7 @@ TEST(Steam, LiftsABodyAlongItsDirection) {
 TEST(Steam, StartsTheShowcaseFreezeFrameOncePerVent) {
   VentWorld w;
   w.run.showcase = true;
-  w.steam->_SteamFoece = 0.0001f;
+  w.steam->settings._SteamFoece = 0.0001f;
   w.world.Steps(10);
   EXPECT_EQ(w.run.slowTimeCalls, 1);
   EXPECT_TRUE(w.steam->_isSlow);
