@@ -150,7 +150,7 @@ class RunDriver {
     const bool complete = report.ended == "complete";
     return {
         {"map", options_.map},
-        {"stickman", man ? man->ID : 0},
+        {"stickman", man ? man->settings.ID : 0},
         {"vehicle", options_.vehicle},
         {"pose", options_.pose},
         {"props", props},

@@ -52,7 +52,7 @@ void BowTurret::Update() {
   if (run == nullptr || !run->IsStartGame()) return;
   StickMan* stickMan = run->CurrentStickMan();
   if (stickMan == nullptr) return;
-  Transform* target = stickMan->_TargetFollowCam.Get();
+  Transform* target = stickMan->settings._TargetFollowCam.Get();
   if (target == nullptr) return;
   const Vec3 self = transform().position();
   const Vec3 aim = target->position();

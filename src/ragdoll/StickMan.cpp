@@ -23,36 +23,37 @@
 namespace bf {
 
 namespace {
+using S = StickMan::Settings;
 const bool kRegistered = ComponentRegistrar<StickMan>("StickMan")
-                             .Field("ID", &StickMan::ID)
-                             .Field("_TargetFollowCam", &StickMan::_TargetFollowCam)
-                             .Field("_Holder", &StickMan::_Holder)
-                             .Field("_HolderFoot", &StickMan::_HolderFoot)
-                             .Field("_IsUseHolderFoot", &StickMan::_IsUseHolderFoot)
-                             .Field("_ArrowEnd", &StickMan::_ArrowEnd)
-                             .Field("_ArrowStart", &StickMan::_ArrowStart)
-                             .Field("_Animator", &StickMan::_Animator)
-                             .Field("_ColorTakeDmg", &StickMan::_ColorTakeDmg)
-                             .Field("MinDmg", &StickMan::MinDmg)
-                             .Field("BreakDmg", &StickMan::BreakDmg)
-                             .Field("HitTweenTime", &StickMan::HitTweenTime)
-                             .Field("BreakTweenTime", &StickMan::BreakTweenTime)
-                             .Field("BloodNameParticle", &StickMan::BloodNameParticle)
-                             .Field("BloodStrenght", &StickMan::BloodStrenght)
-                             .Field("_TearBloodTemplate", &StickMan::_TearBloodTemplate)
-                             .Field("_BreakForce", &StickMan::_BreakForce)
-                             .Field("_MaxForce", &StickMan::_MaxForce)
-                             .Field("_MinForce", &StickMan::_MinForce)
-                             .Field("_AirScore", &StickMan::_AirScore)
-                             .Field("_FlipScore", &StickMan::_FlipScore)
-                             .Field("BonesToSlowmo", &StickMan::BonesToSlowmo)
-                             .Field("_AudioScream", &StickMan::_AudioScream)
-                             .Field("_ScreamSoundMinPitch", &StickMan::_ScreamSoundMinPitch)
-                             .Field("_ScreamSoundMaxPitch", &StickMan::_ScreamSoundMaxPitch)
-                             .Field("_SoundOuch", &StickMan::_SoundOuch)
-                             .Field("_SoundBodyHit", &StickMan::_SoundBodyHit)
-                             .Field("_SoundBoneBreak", &StickMan::_SoundBoneBreak)
-                             .Field("_SoundOuchHit", &StickMan::_SoundOuchHit)
+                             .Field("ID", &StickMan::settings, &S::ID)
+                             .Field("_TargetFollowCam", &StickMan::settings, &S::_TargetFollowCam)
+                             .Field("_Holder", &StickMan::settings, &S::_Holder)
+                             .Field("_HolderFoot", &StickMan::settings, &S::_HolderFoot)
+                             .Field("_IsUseHolderFoot", &StickMan::settings, &S::_IsUseHolderFoot)
+                             .Field("_ArrowEnd", &StickMan::settings, &S::_ArrowEnd)
+                             .Field("_ArrowStart", &StickMan::settings, &S::_ArrowStart)
+                             .Field("_Animator", &StickMan::settings, &S::_Animator)
+                             .Field("_ColorTakeDmg", &StickMan::settings, &S::_ColorTakeDmg)
+                             .Field("MinDmg", &StickMan::settings, &S::MinDmg)
+                             .Field("BreakDmg", &StickMan::settings, &S::BreakDmg)
+                             .Field("HitTweenTime", &StickMan::settings, &S::HitTweenTime)
+                             .Field("BreakTweenTime", &StickMan::settings, &S::BreakTweenTime)
+                             .Field("BloodNameParticle", &StickMan::settings, &S::BloodNameParticle)
+                             .Field("BloodStrenght", &StickMan::settings, &S::BloodStrenght)
+                             .Field("_TearBloodTemplate", &StickMan::settings, &S::_TearBloodTemplate)
+                             .Field("_BreakForce", &StickMan::settings, &S::_BreakForce)
+                             .Field("_MaxForce", &StickMan::settings, &S::_MaxForce)
+                             .Field("_MinForce", &StickMan::settings, &S::_MinForce)
+                             .Field("_AirScore", &StickMan::settings, &S::_AirScore)
+                             .Field("_FlipScore", &StickMan::settings, &S::_FlipScore)
+                             .Field("BonesToSlowmo", &StickMan::settings, &S::BonesToSlowmo)
+                             .Field("_AudioScream", &StickMan::settings, &S::_AudioScream)
+                             .Field("_ScreamSoundMinPitch", &StickMan::settings, &S::_ScreamSoundMinPitch)
+                             .Field("_ScreamSoundMaxPitch", &StickMan::settings, &S::_ScreamSoundMaxPitch)
+                             .Field("_SoundOuch", &StickMan::settings, &S::_SoundOuch)
+                             .Field("_SoundBodyHit", &StickMan::settings, &S::_SoundBodyHit)
+                             .Field("_SoundBoneBreak", &StickMan::settings, &S::_SoundBoneBreak)
+                             .Field("_SoundOuchHit", &StickMan::settings, &S::_SoundOuchHit)
                              .Method("SetPose", &StickMan::SetPose)
                              .Method("Eject", &StickMan::Eject)
                              .Register();
@@ -139,6 +140,7 @@ constexpr PostureSpring kOnVehicle[] = {
 
 void StickMan::Awake() {
   _IsGround = true;
+  _IsUseHolderFoot = settings._IsUseHolderFoot;
   GetAllPart(transform());
   for (auto& [partName, ref] : _AllStickPart) {
     StickManPart* part = ref.Get();
@@ -181,7 +183,7 @@ StickManPart* StickMan::Part(const std::string& partName) const {
 bool StickMan::IsTorn(const std::string& partName) const { return Contains(TearedParts, partName); }
 
 void StickMan::SetPose(const std::string& poseName) {
-  if (Animator* animator = _Animator.Get()) animator->Play(poseName);
+  if (Animator* animator = settings._Animator.Get()) animator->Play(poseName);
 }
 
 void StickMan::SetPartKinematic(bool kinematic) {
@@ -194,17 +196,18 @@ void StickMan::SetPartKinematic(bool kinematic) {
 
 void StickMan::_AddArowForce(float amount) {
   _IsStart = true;
-  if (Animator* animator = _Animator.Get()) animator->SetEnabled(false);
+  if (Animator* animator = settings._Animator.Get()) animator->SetEnabled(false);
   SetPartKinematic(false);
   SetHolder();
-  GameObject* head = _ArrowEnd.Get();
+  GameObject* head = settings._ArrowEnd.Get();
   if (head == nullptr || !head->activeInHierarchy()) return;
   const Vec3 at = head->transform().position();
   const std::vector<Collider*> found = Physics::OverlapSphere(at, kArrowRadius);
   if (!found.empty()) {
-    const float force = Clamp01(amount) * static_cast<float>(_MaxForce - _MinForce) + static_cast<float>(_MinForce);
+    const float force = Clamp01(amount) * static_cast<float>(settings._MaxForce - settings._MinForce) +
+                        static_cast<float>(settings._MinForce);
     const float k = Random::Range(0.9f, 1.1f) * force / static_cast<float>(found.size());
-    const Vec3 tail = _ArrowStart ? _ArrowStart->transform().position() : at;
+    const Vec3 tail = settings._ArrowStart ? settings._ArrowStart->transform().position() : at;
     for (Collider* collider : found) {
       if (collider->GetComponent<StickManPart>() == nullptr) continue;
       if (Rigidbody* body = collider->attachedRigidbody()) body->AddForceAtPosition(k * 2.0f * (at - tail), at, ForceMode::Impulse);
@@ -236,14 +239,14 @@ void StickMan::SetHolder() {
     }
     return nullptr;
   };
-  for (const Ref<Transform>& point : _Holder) {
+  for (const Ref<Transform>& point : settings._Holder) {
     if (Joint* joint = grip(point, true)) {
       _HolderJoint.emplace_back(joint);
       _IsHolderVehicle = true;
     }
   }
   if (!_IsUseHolderFoot) return;
-  for (const Ref<Transform>& point : _HolderFoot) {
+  for (const Ref<Transform>& point : settings._HolderFoot) {
     if (Joint* joint = grip(point, false)) _HolderJoinFoot.emplace_back(joint);
   }
 }
@@ -312,10 +315,12 @@ void StickMan::StepAir() {
   // "Past" half a second: a flight of exactly 30 steps of 1/60 s is not yet a tick, whatever the rounding.
   if (now - _StartAirTime > kAirTickSeconds + 1e-6) {
     _StartAirTime = now;
-    if (RunEvents* run = Run()) run->AddScore(RoundHalfEven(_AirScore * (_AirCount + 1.0f)), ScoreEnum::Air, this);
+    if (RunEvents* run = Run()) {
+      run->AddScore(RoundHalfEven(settings._AirScore * (_AirCount + 1.0f)), ScoreEnum::Air, this);
+    }
     _AirCount += 1.0f;
     if (Random::Range(2, 4) == static_cast<int>(_AirCount) && _AnimType == Type::Fly) {
-      Scream(Random::Range(_ScreamSoundMinPitch, _ScreamSoundMaxPitch));
+      Scream(Random::Range(settings._ScreamSoundMinPitch, settings._ScreamSoundMaxPitch));
     }
     Scream(1.0f);
     _BreakJoinFoot();
@@ -327,7 +332,9 @@ void StickMan::StepFlip() {
   _rotation += Part("spine1")->GetComponent<Rigidbody>()->angularVelocity().z;
   if (std::abs(_rotation) > kFlipDegrees && !IsTorn("spine3") && !IsTorn("spine2")) {
     _rotation = 0.0f;
-    if (RunEvents* run = Run()) run->AddScore(RoundHalfEven(_FlipScore * (_FlipCount + 1.0f)), ScoreEnum::Flip, this);
+    if (RunEvents* run = Run()) {
+      run->AddScore(RoundHalfEven(settings._FlipScore * (_FlipCount + 1.0f)), ScoreEnum::Flip, this);
+    }
     _FlipCount += 1.0f;
   }
 }
@@ -409,33 +416,33 @@ void StickMan::PartOnHit(StickManPart& stickManPart, int damage) {
     DestroyAll(world(), _HolderJoint);
   }
   const bool showcase = ShowcasePlaying(world());
-  const float raw = static_cast<float>(damage) / stickManPart.DmgMultiplier;
-  if (raw > static_cast<float>(BreakDmg) && !stickManPart._IsTeared) {
+  const float raw = static_cast<float>(damage) / stickManPart.settings.DmgMultiplier;
+  if (raw > static_cast<float>(settings.BreakDmg) && !stickManPart._IsTeared) {
     ++_TotalBoneBreak;
-    if (!IsTorn("head") && !IsTorn("spine3") && !IsTorn("spine2") && Contains(BonesToSlowmo, stickManPart.Desc()) &&
-        !showcase) {
+    if (!IsTorn("head") && !IsTorn("spine3") && !IsTorn("spine2") &&
+        Contains(settings.BonesToSlowmo, stickManPart.Desc()) && !showcase) {
       SlowMo();
     }
     if (run != nullptr) run->AddScore(damage, ScoreEnum::BoneBreak, this);
   }
-  AudioSource* scream = _AudioScream.Get();
+  AudioSource* scream = settings._AudioScream.Get();
   const bool screaming = scream != nullptr && scream->isPlaying();
-  if (!screaming && _BrokenBones.count("head") == 0 && raw > static_cast<float>(MinDmg) && _AnimType != Type::Fly &&
-      Random::Range(0, 2) == 1 && (stickManPart.Desc() == "Head" || stickManPart.Desc() == "Spine") && !showcase &&
-      _SoundOuch) {
-    _SoundOuch->Play(_SoundOuchHit, Clamp01(raw / (static_cast<float>(MinDmg) * 1.5f)));
+  if (!screaming && _BrokenBones.count("head") == 0 && raw > static_cast<float>(settings.MinDmg) &&
+      _AnimType != Type::Fly && Random::Range(0, 2) == 1 &&
+      (stickManPart.Desc() == "Head" || stickManPart.Desc() == "Spine") && !showcase && settings._SoundOuch) {
+    settings._SoundOuch->Play(settings._SoundOuchHit, Clamp01(raw / (static_cast<float>(settings.MinDmg) * 1.5f)));
   }
 }
 
 void StickMan::PartOnTear(StickManPart& stickManPart) {
   TearedParts.push_back(stickManPart.name());
-  const int points = TruncToInt(static_cast<double>(stickManPart.DmgMultiplier) * 75.0 *
+  const int points = TruncToInt(static_cast<double>(stickManPart.settings.DmgMultiplier) * 75.0 *
                                 static_cast<double>(TearedParts.size() + 4));
   if (RunEvents* run = Run()) run->AddScore(points, ScoreEnum::Dismembered, this);
 }
 
 void StickMan::Scream(float pitch) {
-  AudioSource* scream = _AudioScream.Get();
+  AudioSource* scream = settings._AudioScream.Get();
   if (!SoundEnabled() || ShowcasePlaying(world()) || scream == nullptr || scream->isPlaying() || _IsScreamPlay) return;
   scream->volume = 0.4f;
   _IsScreamPlay = true;
@@ -444,7 +451,7 @@ void StickMan::Scream(float pitch) {
 }
 
 void StickMan::StopScream() {
-  AudioSource* scream = _AudioScream.Get();
+  AudioSource* scream = settings._AudioScream.Get();
   if (SoundEnabled() && scream != nullptr && scream->isPlaying()) scream->Stop();
 }
 
@@ -460,7 +467,7 @@ Routine StickMan::SlowTime() {
 }
 
 void StickMan::Update() {
-  if (AudioSource* scream = _AudioScream.Get()) {
+  if (AudioSource* scream = settings._AudioScream.Get()) {
     const float pitch = Time::timeScale() * _screamPitch;
     if (scream->pitch != pitch) scream->pitch = pitch;
   }

@@ -29,44 +29,60 @@ class StickMan : public Component {
   // Posture whose springs are set.
   enum class Type { Fly = 0, Defend = 1, Relax = 2, OnVehicle = 3 };
 
+  static constexpr float kDefaultBreakForce = 30000.0f;
+
+  // What scene data sets.
+  struct Settings {
+    int ID = 1;  // catalogue id
+    Ref<Transform> _TargetFollowCam;
+    // Grip points of the hands and of the feet, each a child of its body part.
+    std::vector<Ref<Transform>> _Holder;
+    std::vector<Ref<Transform>> _HolderFoot;
+    bool _IsUseHolderFoot = false;
+    Ref<GameObject> _ArrowEnd;  // the launch arrow's head; pushes only while shown
+    Ref<GameObject> _ArrowStart;
+    Ref<Animator> _Animator;
+    // Damage settings the parts read.
+    Color _ColorTakeDmg{1.0f, 0.2f, 0.2f, 1.0f};
+    int MinDmg = 10;
+    int BreakDmg = 40;
+    float HitTweenTime = 0.3f;    // seconds
+    float BreakTweenTime = 0.2f;  // seconds
+    std::string BloodNameParticle = "Blood";
+    float BloodStrenght = 1.0f;
+    TemplateRef _TearBloodTemplate;
+    float _BreakForce = kDefaultBreakForce;  // hinge break force and torque
+    // Launch push range.
+    int _MaxForce = 500;
+    int _MinForce = 100;
+    // Points.
+    float _AirScore = 10.0f;
+    float _FlipScore = 100.0f;
+    std::vector<std::string> BonesToSlowmo{"Head", "Spine"};
+    // Sounds.
+    Ref<AudioSource> _AudioScream;
+    float _ScreamSoundMinPitch = 0.75f;
+    float _ScreamSoundMaxPitch = 1.0f;
+    Ref<RandomAudio> _SoundOuch;
+    std::vector<AudioClip> _SoundBodyHit;
+    std::vector<AudioClip> _SoundBoneBreak;
+    std::vector<AudioClip> _SoundOuchHit;
+  };
+  Settings settings;
+
   // Every part by node name, filled at creation.
   std::map<std::string, Ref<StickManPart>> _AllStickPart;
-  int ID = 1;  // catalogue id
-  Ref<Transform> _TargetFollowCam;
-  // Grip points of the hands and of the feet, each a child of its body part.
-  std::vector<Ref<Transform>> _Holder;
-  std::vector<Ref<Transform>> _HolderFoot;
   // Grip joints made at the launch; entries stay after their joint is gone.
   std::vector<Ref<Joint>> _HolderJoint;
   std::vector<Ref<Joint>> _HolderJoinFoot;
   bool _IsHolderVehicle = false;
-  bool _IsUseHolderFoot = false;  // copied from the vehicle when it is made
-  Ref<GameObject> _ArrowEnd;      // the launch arrow's head; pushes only while shown
-  Ref<GameObject> _ArrowStart;
-  Ref<Animator> _Animator;
+  // Grip the vehicle with the feet too: the setting at creation, then the vehicle's when one is made.
+  bool _IsUseHolderFoot = false;
   bool _IsStart = false;
   bool _IsGround = true;
   bool _IsLeftVehicle = false;
 
-  // Damage settings the parts read.
-  Color _ColorTakeDmg{1.0f, 0.2f, 0.2f, 1.0f};
-  int MinDmg = 10;
-  int BreakDmg = 40;
-  float HitTweenTime = 0.3f;    // seconds
-  float BreakTweenTime = 0.2f;  // seconds
-  std::string BloodNameParticle = "Blood";
-  float BloodStrenght = 1.0f;
-  TemplateRef _TearBloodTemplate;
-  static constexpr float kDefaultBreakForce = 30000.0f;
-  float _BreakForce = kDefaultBreakForce;  // hinge break force and torque
-
-  // Launch push range.
-  int _MaxForce = 500;
-  int _MinForce = 100;
-
   // Points.
-  float _AirScore = 10.0f;
-  float _FlipScore = 100.0f;
   float _AirTime = 0.0f;  // seconds airborne in this run
   float _AirCount = 0.0f;
   float _FlipCount = 0.0f;
@@ -77,17 +93,9 @@ class StickMan : public Component {
   std::vector<std::string> TearedParts;
   bool _IsSleep = false;
   Type _AnimType = Type::Fly;
-  std::vector<std::string> BonesToSlowmo{"Head", "Spine"};
 
   // Sounds.
-  Ref<AudioSource> _AudioScream;
   float _screamPitch = 0.0f;
-  float _ScreamSoundMinPitch = 0.75f;
-  float _ScreamSoundMaxPitch = 1.0f;
-  Ref<RandomAudio> _SoundOuch;
-  std::vector<AudioClip> _SoundBodyHit;
-  std::vector<AudioClip> _SoundBoneBreak;
-  std::vector<AudioClip> _SoundOuchHit;
   bool _IsScreamPlay = false;
 
   // Keyboard toggles.

@@ -23,14 +23,15 @@
 namespace bf {
 
 namespace {
+using S = StickManPart::Settings;
 const bool kRegistered = ComponentRegistrar<StickManPart>("StickManPart")
                              .Base("GroundCheck")
-                             .Field("_bone", &StickManPart::_bone)
-                             .Field("DmgMultiplier", &StickManPart::DmgMultiplier)
-                             .Field("_ListTweenColor", &StickManPart::_ListTweenColor)
-                             .Field("_SoundBodyHit", &StickManPart::_SoundBodyHit)
-                             .Field("_SoundBoneBreak", &StickManPart::_SoundBoneBreak)
-                             .Field("_desc", &StickManPart::_desc)
+                             .Field("_bone", &StickManPart::settings, &S::_bone)
+                             .Field("DmgMultiplier", &StickManPart::settings, &S::DmgMultiplier)
+                             .Field("_ListTweenColor", &StickManPart::settings, &S::_ListTweenColor)
+                             .Field("_SoundBodyHit", &StickManPart::settings, &S::_SoundBodyHit)
+                             .Field("_SoundBoneBreak", &StickManPart::settings, &S::_SoundBoneBreak)
+                             .Field("_desc", &StickManPart::settings, &S::_desc)
                              .Register();
 
 // The hinge while it still acts; none once the physics engine broke it.
@@ -61,26 +62,28 @@ void StickManPart::Start() {
     _hingleJoint = hinge;
     _Joint = hinge->spring();
     _IsHaveJoint = true;
-    const float breakForce = owner != nullptr ? owner->_BreakForce : StickMan::kDefaultBreakForce;
+    const float breakForce = owner != nullptr ? owner->settings._BreakForce : StickMan::kDefaultBreakForce;
     hinge->SetBreakForce(breakForce);
     hinge->SetBreakTorque(breakForce);
   }
   _rigi = GetComponent<Rigidbody>();
   _tweenColor = look.GetComponent<TweenColor>();
-  if (_bone) _tweenAlphaBone = _bone->GetComponent<TweenAlpha>();
+  if (settings._bone) _tweenAlphaBone = settings._bone->GetComponent<TweenAlpha>();
   RegisterLink();
-  if (HingeJoint* hinge = _hingleJoint.Get(); hinge != nullptr && owner != nullptr && owner->_TearBloodTemplate) {
+  if (HingeJoint* hinge = _hingleJoint.Get();
+      hinge != nullptr && owner != nullptr && owner->settings._TearBloodTemplate) {
     CreateTearBlood(*owner, *hinge);
   }
 }
 
 void StickManPart::CreateTearBlood(StickMan& owner, HingeJoint& hinge) {
-  const bool leg = _desc == "Leg";
+  const bool leg = settings._desc == "Leg";
   const float angle = ZAngle(transform());
   World& w = world();
   const Vec3 at = transform().position();
 
-  GameObject* own = w.Instantiate(owner._TearBloodTemplate, at, QuatFromZ(leg ? angle : angle + 180.0f), &transform());
+  GameObject* own =
+      w.Instantiate(owner.settings._TearBloodTemplate, at, QuatFromZ(leg ? angle : angle + 180.0f), &transform());
   if (own != nullptr) {
     own->SetName("Tear Blood");
     _tearBlood = own->GetComponent<ParticleSystem>();
@@ -88,7 +91,8 @@ void StickManPart::CreateTearBlood(StickMan& owner, HingeJoint& hinge) {
   }
   Rigidbody* parentBody = hinge.connectedBody().Get();
   Transform* stump = parentBody != nullptr ? &parentBody->transform() : nullptr;
-  GameObject* parent = w.Instantiate(owner._TearBloodTemplate, at, QuatFromZ(leg ? angle + 180.0f : angle), stump);
+  GameObject* parent =
+      w.Instantiate(owner.settings._TearBloodTemplate, at, QuatFromZ(leg ? angle + 180.0f : angle), stump);
   if (parent != nullptr) {
     parent->SetName(name() + " tear blood");
     _parentTearBlood = parent->GetComponent<ParticleSystem>();
@@ -111,18 +115,20 @@ void StickManPart::_TakeDamage(int dmg, const std::vector<Vec3>& Position, float
   if (owner == nullptr || owner->IsTorn(name())) return;
   const bool showcase = ShowcasePlaying(world());
 
-  const float volume = static_cast<float>(dmg) * 0.6f / static_cast<float>(owner->BreakDmg);
-  if (volume > 0.1f && !showcase && _SoundBodyHit) _SoundBodyHit->Play(owner->_SoundBodyHit, volume);
+  const float volume = static_cast<float>(dmg) * 0.6f / static_cast<float>(owner->settings.BreakDmg);
+  if (volume > 0.1f && !showcase && settings._SoundBodyHit) {
+    settings._SoundBodyHit->Play(owner->settings._SoundBodyHit, volume);
+  }
 
-  if (dmg > owner->BreakDmg && !_IsTeared) BreakBone(*owner, dmg, showcase);
-  if (dmg < owner->MinDmg) return;
+  if (dmg > owner->settings.BreakDmg && !_IsTeared) BreakBone(*owner, dmg, showcase);
+  if (dmg < owner->settings.MinDmg) return;
 
   Flash(*owner);
-  const int damage = RoundHalfEven(DmgMultiplier * static_cast<float>(dmg));
-  if (damage > owner->MinDmg && !Position.empty()) {
-    if (ParticleElement* blood = ParticlesManager::Find(world(), owner->BloodNameParticle)) {
-      const float strength =
-          owner->BloodStrenght * bloodAmount * static_cast<float>(damage) * (DmgMultiplier + 1.0f) / 10000.0f;
+  const int damage = RoundHalfEven(settings.DmgMultiplier * static_cast<float>(dmg));
+  if (damage > owner->settings.MinDmg && !Position.empty()) {
+    if (ParticleElement* blood = ParticlesManager::Find(world(), owner->settings.BloodNameParticle)) {
+      const float strength = owner->settings.BloodStrenght * bloodAmount * static_cast<float>(damage) *
+                             (settings.DmgMultiplier + 1.0f) / 10000.0f;
       for (const Vec3& point : Position) blood->Emit(point, 0.0f, strength);
     }
   }
@@ -130,13 +136,14 @@ void StickManPart::_TakeDamage(int dmg, const std::vector<Vec3>& Position, float
 }
 
 void StickManPart::BreakBone(StickMan& owner, int dmg, bool showcase) {
-  if (!showcase && _SoundBoneBreak) {
-    _SoundBoneBreak->Play(owner._SoundBoneBreak, static_cast<float>(dmg) * 0.4f / static_cast<float>(owner.BreakDmg));
+  if (!showcase && settings._SoundBoneBreak) {
+    settings._SoundBoneBreak->Play(owner.settings._SoundBoneBreak,
+                                   static_cast<float>(dmg) * 0.4f / static_cast<float>(owner.settings.BreakDmg));
   }
-  if (ShapeRenderer* bone = _bone.Get()) {
+  if (ShapeRenderer* bone = settings._bone.Get()) {
     bone->gameObject().SetActive(true);
     if (TweenAlpha* fade = _tweenAlphaBone.Get()) {
-      fade->duration = owner.BreakTweenTime;
+      fade->duration = owner.settings.BreakTweenTime;
       fade->ResetToBeginning();
       fade->SetEnabled(true);
     }
@@ -144,22 +151,22 @@ void StickManPart::BreakBone(StickMan& owner, int dmg, bool showcase) {
   if (name() == "head") owner.StopScream();
   // Only a launched stick man makes mission progress: knocks while it stands in its pose do not count.
   MissionGoal& mission = CurrentMissionGoal();
-  if (owner._IsStart && !showcase && !_desc.empty() &&
-      mission.CurrentGoal() == GoalType::Bones && mission.BonePart() == _desc) {
+  if (owner._IsStart && !showcase && !settings._desc.empty() && mission.CurrentGoal() == GoalType::Bones &&
+      mission.BonePart() == settings._desc) {
     mission.AddProgress(1.0f);
   }
 }
 
 void StickManPart::Flash(StickMan& owner) {
   auto restart = [&](TweenColor& tween, const Color& to) {
-    tween.from = owner._ColorTakeDmg;
+    tween.from = owner.settings._ColorTakeDmg;
     tween.to = to;
-    tween.duration = owner.HitTweenTime;
+    tween.duration = owner.settings.HitTweenTime;
     tween.ResetToBeginning();
     tween.PlayForward();
   };
   if (TweenColor* tween = _tweenColor.Get()) restart(*tween, _ColorDefault);
-  for (const Ref<TweenColor>& extra : _ListTweenColor) {
+  for (const Ref<TweenColor>& extra : settings._ListTweenColor) {
     if (extra) restart(*extra.Get(), _ColorDefault);
   }
 }
@@ -173,7 +180,7 @@ void StickManPart::FixedUpdate() {
   _IsTeared = true;
   if (auto* guard = GetComponent<DontGoThroughThings>()) guard->SetEnabled(false);
   transform().SetParent(&owner->transform(), true);
-  if (owner->_TearBloodTemplate) {
+  if (owner->settings._TearBloodTemplate) {
     if (ParticleSystem* blood = _tearBlood.Get()) blood->Play();
     if (ParticleSystem* blood = _parentTearBlood.Get()) blood->Play();
     if (ParticleElement* spray = ParticlesManager::Find(world(), "Blood")) {
@@ -221,12 +228,12 @@ void StickManPart::StartSpring(float springForce, float damper) {
 }
 
 void StickManPart::SetBone(bool _value) {
-  if (ShapeRenderer* bone = _bone.Get()) bone->SetVisible(_value);
+  if (ShapeRenderer* bone = settings._bone.Get()) bone->SetVisible(_value);
 }
 
 void StickManPart::IsBloodActice(bool _value) {
   StickMan* owner = _stickMan.Get();
-  if (!_IsHaveJoint || owner == nullptr || !owner->_TearBloodTemplate) return;
+  if (!_IsHaveJoint || owner == nullptr || !owner->settings._TearBloodTemplate) return;
   if (_tearBlood) _tearBlood->gameObject().SetActive(_value);
   if (_parentTearBlood) _parentTearBlood->gameObject().SetActive(_value);
 }

@@ -29,7 +29,18 @@ class TweenColor;
 
 class StickManPart : public GroundCheck {
  public:
-  // Set-up.
+  // What scene data sets.
+  struct Settings {
+    Ref<ShapeRenderer> _bone;  // broken-bone overlay
+    float DmgMultiplier = 1.0f;
+    std::vector<Ref<TweenColor>> _ListTweenColor;
+    Ref<RandomAudio> _SoundBodyHit;
+    Ref<RandomAudio> _SoundBoneBreak;
+    std::string _desc;  // "Head", "Spine", "Leg" or "Arm"
+  };
+  Settings settings;
+
+  // Runtime state.
   Ref<ShapeRenderer> _thisSprite;
   Color _ColorDefault;
   Ref<HingeJoint> _hingleJoint;  // none for the root part, and once broken
@@ -43,20 +54,12 @@ class StickManPart : public GroundCheck {
   Ref<ParticleSystem> _tearBlood;
   Ref<ParticleSystem> _parentTearBlood;
 
-  // Scene data.
-  Ref<ShapeRenderer> _bone;  // broken-bone overlay
-  float DmgMultiplier = 1.0f;
-  std::vector<Ref<TweenColor>> _ListTweenColor;
-  Ref<RandomAudio> _SoundBodyHit;
-  Ref<RandomAudio> _SoundBoneBreak;
-  std::string _desc;  // "Head", "Spine", "Leg" or "Arm"
-
   // Every hit of at least the owner's MinDmg, with the multiplied damage.
   OwnedCallbacks<StickManPart&, int> _Hit;
   // Once, when the part is torn off.
   OwnedCallbacks<StickManPart&> Tear;
 
-  const std::string& Desc() const { return _desc; }
+  const std::string& Desc() const { return settings._desc; }
   void Init(StickMan& stickMan);
 
   void Start() override;

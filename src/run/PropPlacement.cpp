@@ -113,7 +113,7 @@ void PropPlacement::DoneProp() {
   Show(widgets._ButtonPropDone, false);
   CameraFl* follow = run().settings._CameraFl.Get();
   StickMan* man = run().CurrentStickMan();
-  if (follow && man) follow->SetTarGet(man->_TargetFollowCam.Get());
+  if (follow && man) follow->SetTarGet(man->settings._TargetFollowCam.Get());
   StartRoutine(LerpAtoB(follow ? follow->OrthoSize() : 0.0f, _CameraPropOrthoSizeOld, kFromPropViewSeconds,
                         FieldOfView(settings._1), _CamFiedOfViewOld));
   ShowHolders(run().PropHolders(), false);

@@ -28,7 +28,7 @@ constexpr const char* kStandingPose = "1_Stand_NoVehicleNeck";
 int StickManId(const TemplateRef& stickMan) {
   GameObject* root = stickMan.Root();
   const StickMan* man = root ? root->GetComponent<StickMan>() : nullptr;
-  return man ? man->ID : -1;
+  return man ? man->settings.ID : -1;
 }
 
 int VehicleId(const TemplateRef& vehicle) {
@@ -38,7 +38,7 @@ int VehicleId(const TemplateRef& vehicle) {
 }
 
 void Follow(CameraFl* camera, const StickMan* man) {
-  if (camera && man) camera->SetTarGet(man->_TargetFollowCam.Get());
+  if (camera && man) camera->SetTarGet(man->settings._TargetFollowCam.Get());
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ void RunTally::CountText() {
     // A flight under a second counts as none on the panel, and in the stick man's tally.
     if (man->_AirTime < kShortestCountedFlight) man->_AirTime = 0.0f;
     result.airTime = man->_AirTime;
-    result.flipScore = man->_FlipScore;
+    result.flipScore = man->settings._FlipScore;
     result.boneBreaks = man->_TotalBoneBreak;
   }
   if (const Vehicle* vehicle = run().CurrentVehicle()) {

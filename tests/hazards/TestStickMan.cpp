@@ -18,8 +18,8 @@ std::unique_ptr<OnePartStickMan> MakeStickMan(World& world, const Vec3& position
   out->object = MakeBox(world, boxDesc, &root->transform());
   out->part = out->object->AddComponent<StickManPart>();
   out->stickMan = root->AddComponent<StickMan>();
-  out->stickMan->MinDmg = 0;
-  out->stickMan->_TargetFollowCam = Ref<Transform>(&out->object->transform());
+  out->stickMan->settings.MinDmg = 0;
+  out->stickMan->settings._TargetFollowCam = Ref<Transform>(&out->object->transform());
   out->part->Init(*out->stickMan);
   OnePartStickMan* raw = out.get();
   out->part->_Hit.Add(*root, [raw](StickManPart&, int damage) { raw->hits.push_back(damage); });

@@ -36,17 +36,19 @@ TEST_F(StickManContentTest, EveryCatalogueStickManHasACompleteTemplate) {
   for (const auto& [id, file] : kStickMen) {
     StickMan* man = Spawn(std::string("StickMan/") + file);
     ASSERT_NE(man, nullptr) << file;
-    EXPECT_EQ(man->ID, id) << file;
+    EXPECT_EQ(man->settings.ID, id) << file;
     EXPECT_EQ(man->_AllStickPart.size(), 14u) << file;
-    EXPECT_TRUE(man->_TearBloodTemplate) << file << " needs a tear effect, or torn limbs go unseen";
-    EXPECT_GT(man->BreakDmg, man->MinDmg) << file;
-    EXPECT_EQ(man->_Holder.size(), 2u) << file;
-    EXPECT_EQ(man->_HolderFoot.size(), 2u) << file;
-    ASSERT_TRUE(man->_Animator) << file;
-    for (const std::string& pose : poses) EXPECT_NE(man->_Animator->FindState(pose), nullptr) << file << " " << pose;
+    EXPECT_TRUE(man->settings._TearBloodTemplate) << file << " needs a tear effect, or torn limbs go unseen";
+    EXPECT_GT(man->settings.BreakDmg, man->settings.MinDmg) << file;
+    EXPECT_EQ(man->settings._Holder.size(), 2u) << file;
+    EXPECT_EQ(man->settings._HolderFoot.size(), 2u) << file;
+    ASSERT_TRUE(man->settings._Animator) << file;
+    for (const std::string& pose : poses) {
+      EXPECT_NE(man->settings._Animator->FindState(pose), nullptr) << file << " " << pose;
+    }
     for (auto& [n, part] : man->_AllStickPart) {
       EXPECT_FALSE(part->Desc().empty()) << file << " " << n;
-      EXPECT_TRUE(part->_bone) << file << " " << n;
+      EXPECT_TRUE(part->settings._bone) << file << " " << n;
       EXPECT_TRUE(part->_thisSprite) << file << " " << n;
       EXPECT_EQ(part->_IsHaveJoint, n != "spine1") << file << " " << n;
       if (n != "spine1") {
@@ -54,8 +56,8 @@ TEST_F(StickManContentTest, EveryCatalogueStickManHasACompleteTemplate) {
       }
     }
     // Head and spine amplify damage more than limbs.
-    EXPECT_GT(man->Part("head")->DmgMultiplier, man->Part("armLU")->DmgMultiplier) << file;
-    EXPECT_GT(man->Part("spine2")->DmgMultiplier, man->Part("legLL")->DmgMultiplier) << file;
+    EXPECT_GT(man->Part("head")->settings.DmgMultiplier, man->Part("armLU")->settings.DmgMultiplier) << file;
+    EXPECT_GT(man->Part("spine2")->settings.DmgMultiplier, man->Part("legLL")->settings.DmgMultiplier) << file;
     world.Destroy(&man->gameObject());
     Run(1);
   }

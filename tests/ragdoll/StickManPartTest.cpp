@@ -18,18 +18,20 @@ class StickManPartTest : public StickManTestWorld {
   void SetUp() override {
     man = Spawn();
     ASSERT_NE(man, nullptr);
-    man->MinDmg = 10;
-    man->BreakDmg = 20;
+    man->settings.MinDmg = 10;
+    man->settings.BreakDmg = 20;
     man->_IsStart = true;
-    man->_SoundBodyHit = {MemoryClip("hit")};
-    man->_SoundBoneBreak = {MemoryClip("bone")};
+    man->settings._SoundBodyHit = {MemoryClip("hit")};
+    man->settings._SoundBoneBreak = {MemoryClip("bone")};
     // Plain hits spray little (strength is damage x (multiplier + 1) / 10000): count every drop.
     blood->_emissionCount = 10000;
     arm = man->Part("armLU");
-    arm->DmgMultiplier = 1.0f;
+    arm->settings.DmgMultiplier = 1.0f;
     arm->_Hit.Add(listener, [this](StickManPart&, int damage) { hits.push_back(damage); });
   }
-  bool BoneShown(StickManPart& part) const { return part._bone && part._bone->gameObject().activeSelf(); }
+  bool BoneShown(StickManPart& part) const {
+    return part.settings._bone && part.settings._bone->gameObject().activeSelf();
+  }
   bool Flashing(StickManPart& part) const { return part._tweenColor && part._tweenColor->enabled(); }
 
   StickMan* man = nullptr;
@@ -39,7 +41,7 @@ class StickManPartTest : public StickManTestWorld {
 };
 
 TEST_F(StickManPartTest, ImpactDamageIsOneAndAHalfTimesTheRelativeSpeedTruncated) {
-  man->MinDmg = 0;
+  man->settings.MinDmg = 0;
   struct Case {
     float speed;
     int damage;
@@ -57,8 +59,8 @@ TEST_F(StickManPartTest, ImpactDamageIsOneAndAHalfTimesTheRelativeSpeedTruncated
 }
 
 TEST_F(StickManPartTest, TheMultipliedDamageRoundsHalfToEven) {
-  man->MinDmg = 0;
-  arm->DmgMultiplier = 1.5f;
+  man->settings.MinDmg = 0;
+  arm->settings.DmgMultiplier = 1.5f;
   struct Case {
     int dmg;
     int damage;
@@ -73,13 +75,13 @@ TEST_F(StickManPartTest, TheMultipliedDamageRoundsHalfToEven) {
 
 TEST_F(StickManPartTest, ABoneBreaksOnlyAboveBreakDamage) {
   StickManPart* leg = man->Part("legLU");
-  arm->_TakeDamage(man->BreakDmg, {}, 1.0f);
+  arm->_TakeDamage(man->settings.BreakDmg, {}, 1.0f);
   EXPECT_FALSE(BoneShown(*arm));
-  leg->_TakeDamage(man->BreakDmg + 1, {}, 1.0f);
+  leg->_TakeDamage(man->settings.BreakDmg + 1, {}, 1.0f);
   EXPECT_TRUE(BoneShown(*leg));
   ASSERT_TRUE(leg->_tweenAlphaBone);
   EXPECT_TRUE(leg->_tweenAlphaBone->enabled()) << "the overlay fades in";
-  EXPECT_FLOAT_EQ(leg->_tweenAlphaBone->duration, man->BreakTweenTime);
+  EXPECT_FLOAT_EQ(leg->_tweenAlphaBone->duration, man->settings.BreakTweenTime);
 }
 
 TEST_F(StickManPartTest, FlashEventAndBloodThresholds) {
@@ -97,7 +99,7 @@ TEST_F(StickManPartTest, FlashEventAndBloodThresholds) {
   };
   for (const Case& c : cases) {
     hits.clear();
-    arm->DmgMultiplier = c.multiplier;
+    arm->settings.DmgMultiplier = c.multiplier;
     arm->_tweenColor->SetEnabled(false);
     blood->GetComponent<ParticleSystem>()->Clear();
     arm->_TakeDamage(c.dmg, {arm->transform().position(), arm->transform().position()}, 1.0f);

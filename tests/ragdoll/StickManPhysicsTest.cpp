@@ -12,7 +12,7 @@ class StickManPhysicsTest : public StickManTestWorld {
  protected:
   // Frees the body without the arrow's push.
   static void Drop(StickMan& man) {
-    man._ArrowEnd->SetActive(false);
+    man.settings._ArrowEnd->SetActive(false);
     man._AddArowForce(0.0f);
   }
   static bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

@@ -35,8 +35,8 @@ class StickManTest : public StickManTestWorld {
   TestVehiclePart* HandleBar(int vehicleId) {
     man->SetPose("Stand_Hold");
     Run(15);
-    const Vec3 left = man->_Holder[0]->position();
-    const Vec3 right = man->_Holder[1]->position();
+    const Vec3 left = man->settings._Holder[0]->position();
+    const Vec3 right = man->settings._Holder[1]->position();
     GameObject* bar = world.CreateGameObject("bar");
     bar->SetLayer(10);
     bar->transform().SetPosition(0.5f * (left + right));
@@ -69,9 +69,9 @@ TEST_F(StickManTest, AllFourteenPartsAreKnownAndOwned) {
 TEST_F(StickManTest, LaunchWithoutAVehiclePushesAlongTheArrowAndGripsNothing) {
   man->_AddArowForce(1.0f);
   EXPECT_TRUE(man->_IsStart);
-  EXPECT_FALSE(man->_ArrowEnd->activeSelf());
+  EXPECT_FALSE(man->settings._ArrowEnd->activeSelf());
   EXPECT_TRUE(man->_HolderJoint.empty());
-  EXPECT_FALSE(man->_Animator->enabled());
+  EXPECT_FALSE(man->settings._Animator->enabled());
   Run(2);
   const Vec3 v = BodyOf(*man, "spine2")->velocity();
   EXPECT_GT(v.x, 3.0f);
@@ -101,7 +101,8 @@ TEST_F(StickManTest, GripsHoldHarderOnTheHeavyVehicle) {
 
 TEST_F(StickManTest, FeetGripOnlyWhenTheVehicleAsksAndLetGoAtTheFirstAirTick) {
   GameObject* deck = world.CreateGameObject("deck");
-  deck->transform().SetPosition(0.5f * (man->_HolderFoot[0]->position() + man->_HolderFoot[1]->position()));
+  deck->transform().SetPosition(0.5f *
+                                (man->settings._HolderFoot[0]->position() + man->settings._HolderFoot[1]->position()));
   deck->AddComponent<Rigidbody>()->SetUseGravity(false);
   deck->AddComponent<BoxCollider>()->SetSize(Vec3(0.6f, 0.05f, 1.0f));
   deck->AddComponent<TestVehiclePart>();
@@ -146,12 +147,12 @@ TEST_F(StickManTest, AHeadHitLetsGoAndRelaxesForTheRestOfTheRun) {
   man->_AddArowForce(0.0f);
   Run(1);
   ASSERT_EQ(man->_AnimType, StickMan::Type::OnVehicle);
-  man->Part("head")->_TakeDamage(man->MinDmg, {}, 1.0f);
+  man->Part("head")->_TakeDamage(man->settings.MinDmg, {}, 1.0f);
   Run(2);
   EXPECT_FALSE(man->_CheckHolder());
   EXPECT_EQ(man->_AnimType, StickMan::Type::Relax);
   played->clear();
-  for (int i = 0; i < 20; ++i) man->Part("spine2")->_TakeDamage(man->MinDmg * 3, {}, 1.0f);
+  for (int i = 0; i < 20; ++i) man->Part("spine2")->_TakeDamage(man->settings.MinDmg * 3, {}, 1.0f);
   for (const auto& p : *played) EXPECT_EQ(p.clip.find("ouch"), std::string::npos) << "no more pain cries";
   Run(30);
   EXPECT_EQ(man->_AnimType, StickMan::Type::Relax);
@@ -160,9 +161,9 @@ TEST_F(StickManTest, AHeadHitLetsGoAndRelaxesForTheRestOfTheRun) {
 TEST_F(StickManTest, HitsScoreAndABreakScoresTwiceWithSlowMotion) {
   man->_AddArowForce(0.0f);
   StickManPart* spine = man->Part("spine2");
-  const int dmg = man->BreakDmg + 2;
+  const int dmg = man->settings.BreakDmg + 2;
   spine->_TakeDamage(dmg, {}, 1.0f);
-  const int damage = RoundHalfEven(spine->DmgMultiplier * static_cast<float>(dmg));
+  const int damage = RoundHalfEven(spine->settings.DmgMultiplier * static_cast<float>(dmg));
   EXPECT_EQ(run.Of(ScoreEnum::Regular), std::vector<int>{damage});
   EXPECT_EQ(run.Of(ScoreEnum::BoneBreak), std::vector<int>{damage});
   EXPECT_EQ(man->_TotalBoneBreak, 1);
@@ -183,25 +184,25 @@ TEST_F(StickManTest, AStickManRemovedDuringSlowMotionEndsIt) {
 TEST_F(StickManTest, NoSlowMotionWhenSwitchedOffOrForALimb) {
   man->_AddArowForce(0.0f);
   Settings().SetFloat("Slow", -1.0f);
-  man->Part("head")->_TakeDamage(man->BreakDmg * 2, {}, 1.0f);
+  man->Part("head")->_TakeDamage(man->settings.BreakDmg * 2, {}, 1.0f);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   Settings().SetFloat("Slow", 1.0f);
-  man->Part("legLL")->_TakeDamage(man->BreakDmg * 2, {}, 1.0f);
+  man->Part("legLL")->_TakeDamage(man->settings.BreakDmg * 2, {}, 1.0f);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_EQ(man->_TotalBoneBreak, 2);
 }
 
 TEST_F(StickManTest, NothingScoresBeforeTheLaunch) {
-  man->Part("head")->_TakeDamage(man->BreakDmg * 2, {}, 1.0f);
+  man->Part("head")->_TakeDamage(man->settings.BreakDmg * 2, {}, 1.0f);
   EXPECT_TRUE(run.scores.empty());
   EXPECT_TRUE(man->_BrokenBones.empty());
 }
 
 TEST_F(StickManTest, TearsScoreByMultiplierAndCount) {
   man->_AddArowForce(0.0f);
-  man->Part("armLL")->DmgMultiplier = 1.0f;
-  man->Part("armRL")->DmgMultiplier = 1.0f;
-  man->Part("footL")->DmgMultiplier = 2.0f;
+  man->Part("armLL")->settings.DmgMultiplier = 1.0f;
+  man->Part("armRL")->settings.DmgMultiplier = 1.0f;
+  man->Part("footL")->settings.DmgMultiplier = 2.0f;
   man->PartOnTear(*man->Part("armLL"));
   man->PartOnTear(*man->Part("armRL"));
   man->PartOnTear(*man->Part("footL"));
@@ -210,7 +211,7 @@ TEST_F(StickManTest, TearsScoreByMultiplierAndCount) {
 }
 
 TEST_F(StickManTest, AirTicksEveryHalfSecondGrowWithTheFlight) {
-  man->_AirScore = 10.0f;
+  man->settings._AirScore = 10.0f;
   Float();
   man->_AddArowForce(0.0f);
   Run(96);  // 1.6 s in the air
@@ -228,7 +229,7 @@ TEST_F(StickManTest, FlipsCountEitherWayButNotAfterTheSpineIsTorn) {
   for (const Case& c : cases) {
     Respawn();
     run.scores.clear();
-    man->_FlipScore = 100.0f;
+    man->settings._FlipScore = 100.0f;
     Float();
     man->_AddArowForce(0.0f);
     if (c.torn != nullptr) man->TearedParts.push_back(c.torn);
@@ -260,7 +261,7 @@ TEST_F(StickManTest, RestStartsAndCancelsTheCountdownOnce) {
 
 TEST_F(StickManTest, TheShowcaseSkipsTheWholeStepOfASlowBody) {
   run.showcase = true;
-  man->_AirScore = 10.0f;
+  man->settings._AirScore = 10.0f;
   Float();
   man->_AddArowForce(0.0f);
   for (auto& [n, part] : man->_AllStickPart) part->GetComponent<Rigidbody>()->SetVelocity(Vec3(0.0f));
@@ -321,11 +322,11 @@ TEST_F(StickManTest, PosturesSetTheirSpringTables) {
 
 TEST_F(StickManTest, KeysToggleBonesBloodAndSlowMotion) {
   world.AddSystem(std::make_unique<InputSystem>(world));
-  man->Part("head")->_bone->gameObject().SetActive(true);
+  man->Part("head")->settings._bone->gameObject().SetActive(true);
   InputQueue::KeyDown(Key::C);
   Run(1);
   EXPECT_FALSE(man->isBoneShow);
-  EXPECT_FALSE(man->Part("head")->_bone->isVisible());
+  EXPECT_FALSE(man->Part("head")->settings._bone->isVisible());
   InputQueue::KeyDown(Key::A);
   Run(1);
   EXPECT_FALSE(man->isBlood);
