@@ -80,7 +80,7 @@ std::unique_ptr<World> Launch(const Ride& ride) {
                                          QuatFromZ(0.0f));
   auto* vehicle = car->GetComponent<Vehicle>();
   auto* man = rider->GetComponent<StickMan>();
-  man->_IsUseHolderFoot = vehicle->_IsUseHolderFoot;
+  man->_IsUseHolderFoot = vehicle->settings._IsUseHolderFoot;
   world->Tick(kFrame);
   man->SetPose(ride.pose);
   for (int i = 0; i < 20; ++i) world->Tick(kFrame);

@@ -29,8 +29,8 @@ void SpeedBost::OnTriggerEnter(Collider& other) {
   }
   if (part == nullptr || part->_IsBroken) return;
   Vehicle* vehicle = part->_vehicle.Get();
-  if (vehicle == nullptr || !vehicle->_pushBody) return;
-  StartRoutine(FadingPush(vehicle->_pushBody, Vec3(settings._force, 0.0f, 0.0f), kBoostSteps, ForceMode::Force,
+  if (vehicle == nullptr || !vehicle->settings._pushBody) return;
+  StartRoutine(FadingPush(vehicle->settings._pushBody, Vec3(settings._force, 0.0f, 0.0f), kBoostSteps, ForceMode::Force,
                           WhenBodyGone::EndPush));
 }
 

@@ -34,7 +34,7 @@ int StickManId(const TemplateRef& stickMan) {
 int VehicleId(const TemplateRef& vehicle) {
   GameObject* root = vehicle.Root();
   const Vehicle* car = root ? root->GetComponent<Vehicle>() : nullptr;
-  return car ? car->ID : -1;
+  return car ? car->settings.ID : -1;
 }
 
 void Follow(CameraFl* camera, const StickMan* man) {
@@ -128,7 +128,7 @@ void RunRiders::_InstanceVehicle(int id, bool anim) {
     }
     if (Transform* parent = run().RunParent()) copy->transform().SetParent(parent);
     _CurrentVehicle = Ref<Vehicle>(vehicle);
-    if (StickMan* man = _StickManCurrent.Get(); man && vehicle) man->_IsUseHolderFoot = vehicle->_IsUseHolderFoot;
+    if (StickMan* man = _StickManCurrent.Get(); man && vehicle) man->_IsUseHolderFoot = vehicle->settings._IsUseHolderFoot;
     return;
   }
   log::Warn("run: no vehicle template with ID {}; the run goes on foot", _idStringPose);

@@ -19,6 +19,8 @@ namespace bf {
 
 namespace {
 
+// The drive ramp of a vehicle whose _Frame is not positive, physics steps.
+constexpr float kDefaultRampSteps = 10.0f;
 // The launch push lasts this many physics steps.
 constexpr int kLaunchPushSteps = 10;
 // Every launched vehicle ends up driving at no less than this share of _MoveForce.
@@ -39,9 +41,8 @@ float MotorTargetVelocity(const VehicalWheel& wheel) {
 }  // namespace
 
 void Vehicle::Start() {
-  if (!(_Frame > 0.0f)) {
-    log::Warn("Vehicle '{}': _Frame {} is not positive, using 10", name(), _Frame);
-    _Frame = 10.0f;
+  if (!(settings._Frame > 0.0f)) {
+    log::Warn("Vehicle '{}': _Frame {} is not positive, using {}", name(), settings._Frame, kDefaultRampSteps);
   }
   for (VehiclePart* part : gameObject().GetComponentsInChildren<VehiclePart>(true)) {
     _AllPart.emplace_back(part);
@@ -52,7 +53,7 @@ void Vehicle::Start() {
 void Vehicle::AddForce(float amount) {
   _IsStart = true;
   _amount = amount;
-  abc = _Frame / 5.0f * amount;
+  abc = RampSteps() / 5.0f * amount;
 
   for (const auto& part : _AllPart) {
     if (!part) continue;
@@ -60,8 +61,8 @@ void Vehicle::AddForce(float amount) {
     if (body != nullptr) body->SetIsKinematic(false);
   }
 
-  if (_pushBody) {
-    const Vec3 push(_PushBodyForce.x * _amount, _PushBodyForce.y * _amount, 0.0f);
+  if (settings._pushBody) {
+    const Vec3 push(settings._PushBodyForce.x * _amount, settings._PushBodyForce.y * _amount, 0.0f);
     StartRoutine(_PushForce(push, kLaunchPushSteps, 0.0f));
   }
 
@@ -69,20 +70,21 @@ void Vehicle::AddForce(float amount) {
   for (VehicalWheel* wheel : gameObject().GetComponentsInChildren<VehicalWheel>()) {
     _torquedWheels.emplace_back(wheel);
     const float jitter = Random::Range(kMotorJitterMin, kMotorJitterMax);
-    wheel->SetMotor(jitter * (kIdleTorqueShare * _MaxTorque + bar * kBarTorqueShare * _MaxTorque), _Speed);
+    wheel->SetMotor(jitter * (kIdleTorqueShare * settings._MaxTorque + bar * kBarTorqueShare * settings._MaxTorque),
+                    settings._Speed);
   }
 }
 
 void Vehicle::PushForce(int frames, float delay) {
   if (PushForceecec) return;
-  const Vec3 push(_MoveForce.x * kSpeedUpShare, _MoveForce.y * kSpeedUpShare, 0.0f);
+  const Vec3 push(settings._MoveForce.x * kSpeedUpShare, settings._MoveForce.y * kSpeedUpShare, 0.0f);
   PushForceecec = StartRoutine(_PushForce(push, frames, delay));
 }
 
 Routine Vehicle::_PushForce(Vec3 force, int frames, float delay) {
   co_await WaitRealSeconds(delay);
   for (int i = 0; i < frames; ++i) {
-    Rigidbody* body = _pushBody.Get();
+    Rigidbody* body = settings._pushBody.Get();
     if (body == nullptr) break;
     const float share = 1.0f - static_cast<float>(i) / static_cast<float>(frames);
     body->AddForce(force * share, ForceMode::Force);
@@ -90,6 +92,8 @@ Routine Vehicle::_PushForce(Vec3 force, int frames, float delay) {
   }
   PushForceecec = {};
 }
+
+float Vehicle::RampSteps() const { return settings._Frame > 0.0f ? settings._Frame : kDefaultRampSteps; }
 
 bool Vehicle::CheckHaveWheel() const {
   return std::all_of(_torquedWheels.begin(), _torquedWheels.end(),
@@ -102,22 +106,24 @@ void Vehicle::FixedUpdate() {
 }
 
 void Vehicle::StepDriveForce() {
-  Rigidbody* body = _MoveBody.Get();
+  Rigidbody* body = settings._MoveBody.Get();
   if (body == nullptr || !_IsStart) return;
-  if (!_isUseMoveForce && !CheckHaveWheel()) return;
-  if (abc >= 2.0f * _Frame / 3.0f) {
-    abc = _Frame;
+  if (!settings._isUseMoveForce && !CheckHaveWheel()) return;
+  const float ramp = RampSteps();
+  if (abc >= 2.0f * ramp / 3.0f) {
+    abc = ramp;
     _amount = std::max(_amount, kMinDriveAmount);
   } else {
     abc += 1.0f;
   }
-  const float f = Clamp01(abc / _Frame);
-  body->AddRelativeForce(Vec3(_amount * f * _MoveForce.x, _amount * f * _MoveForce.y, 0.0f), ForceMode::Force);
+  const float f = Clamp01(abc / ramp);
+  body->AddRelativeForce(Vec3(_amount * f * settings._MoveForce.x, _amount * f * settings._MoveForce.y, 0.0f),
+                         ForceMode::Force);
 }
 
 void Vehicle::RecordVelocityMission() {
   RunEvents* run = world().GetService<RunEvents>();
-  Rigidbody* body = _MoveBody.Get();
+  Rigidbody* body = settings._MoveBody.Get();
   if (run == nullptr || body == nullptr || run->IsShowcase()) return;
   if (CurrentMissionGoal().CurrentGoal() != GoalType::Velocity) return;
   const float speed = body->velocity().x;
@@ -125,8 +131,8 @@ void Vehicle::RecordVelocityMission() {
 }
 
 void Vehicle::Update() {
-  if (!_engineAudio || !SoundEnabled() || !_IsStart || ShowcasePlaying(world())) return;
-  _engineAudio->SetValue(_engineAudioSound);
+  if (!settings._engineAudio || !SoundEnabled() || !_IsStart || ShowcasePlaying(world())) return;
+  settings._engineAudio->SetValue(_engineAudioSound);
   StepEngineSound();
 }
 
@@ -152,24 +158,25 @@ void Vehicle::StepEngineSound() {
     _engineAudioSound = fastest != nullptr ? fastest->velocity().x : 0.0f;
     return;
   }
-  if (_isUseMoveBodyEngine && _MoveBody) _engineAudioSound = _MoveBody->velocity().x;
+  if (settings._isUseMoveBodyEngine && settings._MoveBody) _engineAudioSound = settings._MoveBody->velocity().x;
 }
 
 namespace {
+using S = Vehicle::Settings;
 const bool kRegistered = ComponentRegistrar<Vehicle>("Vehicle")
-                             .Field("ID", &Vehicle::ID)
-                             .Field("_pushBody", &Vehicle::_pushBody)
-                             .Field("_PushBodyForce", &Vehicle::_PushBodyForce)
-                             .Field("_MoveBody", &Vehicle::_MoveBody)
-                             .Field("_MoveForce", &Vehicle::_MoveForce)
-                             .Field("_Frame", &Vehicle::_Frame)
-                             .Field("_Speed", &Vehicle::_Speed)
-                             .Field("_MaxTorque", &Vehicle::_MaxTorque)
-                             .Field("_CrashParticleName", &Vehicle::_CrashParticleName)
-                             .Field("_engineAudio", &Vehicle::_engineAudio)
-                             .Field("_isUseMoveBodyEngine", &Vehicle::_isUseMoveBodyEngine)
-                             .Field("_IsUseHolderFoot", &Vehicle::_IsUseHolderFoot)
-                             .Field("_isUseMoveForce", &Vehicle::_isUseMoveForce)
+                             .Field("ID", &Vehicle::settings, &S::ID)
+                             .Field("_pushBody", &Vehicle::settings, &S::_pushBody)
+                             .Field("_PushBodyForce", &Vehicle::settings, &S::_PushBodyForce)
+                             .Field("_MoveBody", &Vehicle::settings, &S::_MoveBody)
+                             .Field("_MoveForce", &Vehicle::settings, &S::_MoveForce)
+                             .Field("_Frame", &Vehicle::settings, &S::_Frame)
+                             .Field("_Speed", &Vehicle::settings, &S::_Speed)
+                             .Field("_MaxTorque", &Vehicle::settings, &S::_MaxTorque)
+                             .Field("_CrashParticleName", &Vehicle::settings, &S::_CrashParticleName)
+                             .Field("_engineAudio", &Vehicle::settings, &S::_engineAudio)
+                             .Field("_isUseMoveBodyEngine", &Vehicle::settings, &S::_isUseMoveBodyEngine)
+                             .Field("_IsUseHolderFoot", &Vehicle::settings, &S::_IsUseHolderFoot)
+                             .Field("_isUseMoveForce", &Vehicle::settings, &S::_isUseMoveForce)
                              .Method("AddForce", &Vehicle::AddForce)
                              .Register();
 }  // namespace

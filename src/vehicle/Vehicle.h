@@ -21,28 +21,33 @@ class EngineAudio;
 
 class Vehicle : public Component {
  public:
-  // Catalogue id; the heavy vehicle 18 gives the stick man stronger grips.
-  int ID = 0;
+  // What scene data sets.
+  struct Settings {
+    // Catalogue id; the heavy vehicle 18 gives the stick man stronger grips.
+    int ID = 0;
+    Ref<Rigidbody> _pushBody;
+    Vec2 _PushBodyForce{0.0f, 0.0f};
+    Ref<Rigidbody> _MoveBody;
+    Vec2 _MoveForce{0.0f, 0.0f};
+    float _Frame = 10.0f;  // length of the drive ramp, physics steps
+    float _Speed = 0.0f;   // wheel motor target is -60 x _Speed degrees per second
+    float _MaxTorque = 0.0f;
+    std::string _CrashParticleName = "Crash";
+    Ref<EngineAudio> _engineAudio;
+    bool _isUseMoveBodyEngine = false;
+    bool _IsUseHolderFoot = false;
+    bool _isUseMoveForce = false;
+  };
+  Settings settings;
+
   std::vector<Ref<VehiclePart>> _AllPart;
   std::vector<Ref<VehicalWheel>> _torquedWheels;
   std::vector<Ref<VehicalWheel>> _notBrokentorquedWheels;
-  Ref<Rigidbody> _pushBody;
-  Vec2 _PushBodyForce{0.0f, 0.0f};
-  Ref<Rigidbody> _MoveBody;
-  Vec2 _MoveForce{0.0f, 0.0f};
-  float _Frame = 10.0f;  // length of the drive ramp, physics steps
-  float _Speed = 0.0f;   // wheel motor target is -60 x _Speed degrees per second
-  float _MaxTorque = 0.0f;
   float _amount = 0.0f;
   int _TotalBreak = 0;
-  std::string _CrashParticleName = "Crash";
-  Ref<EngineAudio> _engineAudio;
   float _engineAudioSound = 0.0f;
-  bool _isUseMoveBodyEngine = false;
   bool _IsStart = false;
   bool _engineBroken = false;
-  bool _IsUseHolderFoot = false;
-  bool _isUseMoveForce = false;
   float abc = 0.0f;  // drive-ramp counter, physics steps
   RoutineHandle PushForceecec;
 
@@ -58,6 +63,8 @@ class Vehicle : public Component {
   bool CheckHaveWheel() const;
 
  private:
+  // The authored drive ramp, or the default when it is not positive.
+  float RampSteps() const;
   Routine _PushForce(Vec3 force, int frames, float delay);
   void StepDriveForce();
   void RecordVelocityMission();

@@ -20,7 +20,7 @@ void VehiclePart::Start() {
 
 int VehiclePart::VehicleId() const {
   const Vehicle* vehicle = _vehicle.Get();
-  return vehicle != nullptr ? vehicle->ID : -1;
+  return vehicle != nullptr ? vehicle->settings.ID : -1;
 }
 
 void VehiclePart::OnJointBreak(float breakForce) {
@@ -32,7 +32,7 @@ void VehiclePart::OnJointBreak(float breakForce) {
 
   if (Vehicle* vehicle = _vehicle.Get()) {
     ++vehicle->_TotalBreak;
-    if (ParticleElement* crash = ParticlesManager::Find(world(), vehicle->_CrashParticleName)) {
+    if (ParticleElement* crash = ParticlesManager::Find(world(), vehicle->settings._CrashParticleName)) {
       crash->Emit(transform().position() + _BreakPosition, 0.0f, static_cast<float>(score.strength));
     }
   }

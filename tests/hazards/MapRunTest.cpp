@@ -52,7 +52,7 @@ TEST_P(MapRun, AFullBarLaunchEndsAtRestWithinAMinute) {
     GameObject* copy = world.Instantiate(TemplateRef(world.resources().LoadTemplate("Vehicle/" + c.vehicle)));
     ASSERT_NE(copy, nullptr);
     vehicle = copy->GetComponent<Vehicle>();
-    stickMan->_IsUseHolderFoot = vehicle->_IsUseHolderFoot;
+    stickMan->_IsUseHolderFoot = vehicle->settings._IsUseHolderFoot;
   }
   run.stickMan = stickMan;
   stickMan->SetPose(c.pose);

@@ -38,7 +38,7 @@ TEST_P(SpeedBostPush, PushesTheVehicleOfAnUnbrokenPartForward) {
   test::OnePartVehicle car = test::MakeVehicle(world, Vec3(0.0f, 0.0f, 0.0f));
   car.pushBody->SetUseGravity(false);
   car.part->_IsBroken = GetParam().broken;
-  if (!GetParam().withPushBody) car.vehicle->_pushBody.Reset();
+  if (!GetParam().withPushBody) car.vehicle->settings._pushBody.Reset();
   car.pushBody->SetVelocity(Vec3(6.0f, 0.0f, 0.0f));
   world.Steps(40);
   // Ten fading steps of 200 on a body of mass 1: 200 x 5.5 / 60, about 18 units per second more.

@@ -19,8 +19,8 @@ OnePartVehicle MakeVehicle(World& world, const Vec3& position) {
   out.part = chassis->AddComponent<VehiclePart>();
   out.pushBody = BodyOf(chassis);
   out.vehicle = root->AddComponent<Vehicle>();
-  out.vehicle->_pushBody = Ref<Rigidbody>(out.pushBody);
-  out.vehicle->_MoveForce = Vec2(300.0f, 0.0f);
+  out.vehicle->settings._pushBody = Ref<Rigidbody>(out.pushBody);
+  out.vehicle->settings._MoveForce = Vec2(300.0f, 0.0f);
   world.Tick(kStep);  // first frame: the vehicle gathers its parts
   return out;
 }

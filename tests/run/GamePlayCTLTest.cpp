@@ -115,7 +115,7 @@ TEST_F(Run, ReplayKeepsTheVehicleAndThePose) {
   Frames(1);
   ASSERT_NE(run_->CurrentVehicle(), nullptr);
   EXPECT_NE(run_->CurrentVehicle(), first) << "damage never carries over";
-  EXPECT_EQ(run_->CurrentVehicle()->ID, v.id);
+  EXPECT_EQ(run_->CurrentVehicle()->settings.ID, v.id);
   EXPECT_EQ(run_->numPose(), 1);
   EXPECT_EQ(menu_.interstitials.back(), "replay");
 }

@@ -52,10 +52,10 @@ class EngineSoundTest : public EngineAudioTest {
   void SetUp() override {
     NoGravity();
     vehicle = MakeVehicle(Vec3(0.0f), 4.0f);
-    vehicle->_MoveForce = Vec2(0.0f);
-    vehicle->_Speed = 4.0f;
-    vehicle->_MaxTorque = 1.0f;
-    vehicle->_engineAudio = MakeEngine(&vehicle->transform());
+    vehicle->settings._MoveForce = Vec2(0.0f);
+    vehicle->settings._Speed = 4.0f;
+    vehicle->settings._MaxTorque = 1.0f;
+    vehicle->settings._engineAudio = MakeEngine(&vehicle->transform());
     GameObject* slowCarrier = MakeBox("SlowCarrier", &vehicle->transform(), Vec3(0, 10, 0), Vec3(0.4f), 5.0f, true);
     GameObject* fastCarrier = MakeBox("FastCarrier", &vehicle->transform(), Vec3(0, 20, 0), Vec3(0.4f), 5.0f, true);
     // The undriven wheel comes first in the scene; the sort puts the driven one first.
@@ -63,7 +63,7 @@ class EngineSoundTest : public EngineAudioTest {
     driven = MakeWheel("Driven", &vehicle->transform(), *fastCarrier, Vec3(0, 20, 0), 0.3f, 1.0f, 1.0f, 1e9f);
     Step();
     vehicle->AddForce(1.0f);
-    vehicle->_MoveBody->SetVelocity(Vec3(15.0f, 0, 0));
+    vehicle->settings._MoveBody->SetVelocity(Vec3(15.0f, 0, 0));
     slowCarrier->GetComponent<Rigidbody>()->SetVelocity(Vec3(5.0f, 0, 0));
     fastCarrier->GetComponent<Rigidbody>()->SetVelocity(Vec3(10.0f, 0, 0));
   }
@@ -76,7 +76,7 @@ class EngineSoundTest : public EngineAudioTest {
 TEST_F(EngineSoundTest, FollowsTheFastestDrivenWheelThenTheRestThenStandstill) {
   Step(3);
   EXPECT_NEAR(vehicle->_engineAudioSound, 10.0f, 0.05f);
-  EXPECT_NEAR(vehicle->_engineAudio->Value(), 1.4f, 0.01f);
+  EXPECT_NEAR(vehicle->settings._engineAudio->Value(), 1.4f, 0.01f);
 
   driven->_IsBroken = true;
   Step(3);
@@ -86,25 +86,25 @@ TEST_F(EngineSoundTest, FollowsTheFastestDrivenWheelThenTheRestThenStandstill) {
   Step(3);
   EXPECT_TRUE(vehicle->_engineBroken);
   EXPECT_FLOAT_EQ(vehicle->_engineAudioSound, -1.0f);
-  EXPECT_FLOAT_EQ(vehicle->_engineAudio->Value(), 0.8f) << "standstill pitch";
+  EXPECT_FLOAT_EQ(vehicle->settings._engineAudio->Value(), 0.8f) << "standstill pitch";
 }
 
 TEST_F(EngineSoundTest, WithAllWheelsGoneTheMoveBodyCanCarryTheNote) {
-  vehicle->_isUseMoveBodyEngine = true;
+  vehicle->settings._isUseMoveBodyEngine = true;
   driven->_IsBroken = true;
   idle->_IsBroken = true;
   Step(4);
   EXPECT_NEAR(vehicle->_engineAudioSound, 15.0f, 0.05f);
-  EXPECT_NEAR(vehicle->_engineAudio->Value(), 0.8f + 0.75f * 1.2f, 0.01f);
+  EXPECT_NEAR(vehicle->settings._engineAudio->Value(), 0.8f + 0.75f * 1.2f, 0.01f);
 }
 
 TEST_F(EngineSoundTest, SoundOffLeavesTheEngineAlone) {
   Settings().SetFloat("Sound", -1.0f);
-  const float sourcePitch = vehicle->_engineAudio->_AudioSource->pitch;
+  const float sourcePitch = vehicle->settings._engineAudio->_AudioSource->pitch;
   Step(4);
   EXPECT_FLOAT_EQ(vehicle->_engineAudioSound, 0.0f) << "no engine update runs";
-  EXPECT_FLOAT_EQ(vehicle->_engineAudio->Value(), 0.8f);
-  EXPECT_FLOAT_EQ(vehicle->_engineAudio->_AudioSource->pitch, sourcePitch);
+  EXPECT_FLOAT_EQ(vehicle->settings._engineAudio->Value(), 0.8f);
+  EXPECT_FLOAT_EQ(vehicle->settings._engineAudio->_AudioSource->pitch, sourcePitch);
 }
 
 TEST_F(EngineSoundTest, TheShowcaseVehicleIsSilent) {

@@ -32,7 +32,7 @@ class Rider : public VehicleRig, public ::testing::WithParamInterface<CatalogueV
                                          QuatFromZ(0.0f));
     if (copy == nullptr) return nullptr;
     auto* man = copy->GetComponent<StickMan>();
-    man->_IsUseHolderFoot = vehicle._IsUseHolderFoot;
+    man->_IsUseHolderFoot = vehicle.settings._IsUseHolderFoot;
     Step();
     man->SetPose(GetParam().riderPose);
     Step(20);
@@ -63,7 +63,7 @@ TEST_P(Rider, GripsAtTheLaunchAndStartsInOnePiece) {
   if (HasDescendant(vehicle->transform(), "GripHand")) {
     EXPECT_TRUE(man->_IsHolderVehicle) << "the hands find what they hold";
   }
-  if (vehicle->_IsUseHolderFoot) {
+  if (vehicle->settings._IsUseHolderFoot) {
     EXPECT_FALSE(man->_HolderJoinFoot.empty()) << "the feet find the deck";
   }
   float fastest = 0.0f;

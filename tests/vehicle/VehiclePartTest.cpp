@@ -66,7 +66,7 @@ TEST_F(VehiclePartTest, ABrokenJointScoresCountsEmitsAndMovesThePartAside) {
   VehiclePart* bumper = MakeBumper(*vehicle, 1.0f);  // its own weight tears it off
   Step();
   EXPECT_EQ(bumper->_vehicle.Get(), vehicle);
-  EXPECT_EQ(bumper->VehicleId(), vehicle->ID);
+  EXPECT_EQ(bumper->VehicleId(), vehicle->settings.ID);
   EXPECT_EQ(vehicle->_AllPart.size(), 2u);
   vehicle->AddForce(0.0f);
   for (int i = 0; i < 5 && !bumper->_IsBroken; ++i) Step();

@@ -102,8 +102,8 @@ Vehicle* VehicleRig::MakeVehicle(Vec3 position, float chassisMass, bool kinemati
   GameObject* body = MakeBox("Body", &root->transform(), position, Vec3(2.0f, 0.4f, 1.0f), chassisMass, kinematic);
   body->AddComponent<VehiclePart>();
   auto* vehicle = root->AddComponent<Vehicle>();
-  vehicle->_MoveBody = body->GetComponent<Rigidbody>();
-  vehicle->_pushBody = body->GetComponent<Rigidbody>();
+  vehicle->settings._MoveBody = body->GetComponent<Rigidbody>();
+  vehicle->settings._pushBody = body->GetComponent<Rigidbody>();
   return vehicle;
 }
 

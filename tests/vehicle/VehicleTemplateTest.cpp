@@ -55,12 +55,12 @@ TEST(VehicleTemplates, EveryCatalogueVehicleHasATemplateWithItsId) {
     ASSERT_NE(copy, nullptr);
     auto* vehicle = copy->GetComponent<Vehicle>();
     ASSERT_NE(vehicle, nullptr);
-    EXPECT_EQ(vehicle->ID, v.id);
+    EXPECT_EQ(vehicle->settings.ID, v.id);
     EXPECT_EQ(copy->name(), v.name);
-    EXPECT_TRUE(vehicle->_MoveBody);
-    EXPECT_TRUE(vehicle->_pushBody);
+    EXPECT_TRUE(vehicle->settings._MoveBody);
+    EXPECT_TRUE(vehicle->settings._pushBody);
     EXPECT_FALSE(copy->GetComponentsInChildren<VehiclePart>().empty());
-    EXPECT_TRUE(HasDescendant(copy->transform(), vehicle->_IsUseHolderFoot ? "GripFoot" : "GripHand"))
+    EXPECT_TRUE(HasDescendant(copy->transform(), vehicle->settings._IsUseHolderFoot ? "GripFoot" : "GripHand"))
         << "grip markers for the stick man";
   }
 }
@@ -70,9 +70,9 @@ TEST_P(VehicleTemplate, StandsStillThenDrivesForwardIntactOnAGentleLaunch) {
   Vehicle* vehicle = Spawn();
   ASSERT_NE(vehicle, nullptr);
   Step(30);
-  Transform& body = vehicle->_MoveBody->transform();
+  Transform& body = vehicle->settings._MoveBody->transform();
   const Vec3 start = body.position();
-  EXPECT_NEAR(vehicle->_MoveBody->velocity().x, 0.0f, 1e-6f) << "nothing moves before the launch";
+  EXPECT_NEAR(vehicle->settings._MoveBody->velocity().x, 0.0f, 1e-6f) << "nothing moves before the launch";
 
   vehicle->AddForce(0.0f);
   float worstTilt = 0.0f;
@@ -93,7 +93,7 @@ TEST_P(VehicleTemplate, AcceleratesUprightInTheFirstSecondAtAFullBar) {
   Vehicle* vehicle = Spawn();
   ASSERT_NE(vehicle, nullptr);
   Step(5);
-  Transform& body = vehicle->_MoveBody->transform();
+  Transform& body = vehicle->settings._MoveBody->transform();
   const float startX = body.position().x;
   vehicle->AddForce(1.0f);
   float worstTilt = 0.0f;
@@ -103,7 +103,7 @@ TEST_P(VehicleTemplate, AcceleratesUprightInTheFirstSecondAtAFullBar) {
   }
   ASSERT_TRUE(AllFinite(*vehicle));
   EXPECT_GT(body.position().x - startX, 3.0f) << "drives forward";
-  EXPECT_GT(vehicle->_MoveBody->velocity().x, 3.0f) << "still going";
+  EXPECT_GT(vehicle->settings._MoveBody->velocity().x, 3.0f) << "still going";
   EXPECT_LT(worstTilt, 45.0f) << "does not flip over";
   EXPECT_EQ(vehicle->_TotalBreak, 0);
 }

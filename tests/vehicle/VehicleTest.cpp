@@ -36,6 +36,7 @@ class VehicleTest : public VehicleRig {
 };
 
 struct RampCase {
+  float frame;  // the authored ramp length, physics steps
   float bar;
   float startAbc;
   std::vector<float> shares;  // _amount x f in each step
@@ -44,30 +45,34 @@ struct RampCase {
 TEST_F(VehicleTest, DriveForceRampsUpAndNeverEndsBelowEightTenths) {
   NoGravity();
   const RampCase cases[] = {
-      {1.0f, 2.0f, {0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 1.0f, 1.0f}},
-      {0.0f, 0.0f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.8f, 0.8f}},
-      {0.5f, 1.0f, {0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.8f, 0.8f}},
+      {10.0f, 1.0f, 2.0f, {0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 1.0f, 1.0f}},
+      {10.0f, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.8f, 0.8f}},
+      {10.0f, 0.5f, 1.0f, {0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.8f, 0.8f}},
+      {5.0f, 1.0f, 1.0f, {0.4f, 0.6f, 0.8f, 1.0f}},
+      {0.0f, 1.0f, 2.0f, {0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 1.0f, 1.0f}},  // not positive: a ramp of 10
   };
   float y = 0.0f;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.bar);
+    SCOPED_TRACE(testing::Message() << "bar " << c.bar << ", _Frame " << c.frame);
     Vehicle* vehicle = MakeVehicle(Vec3(0.0f, y += 10.0f, 0.0f), 4.0f);
-    vehicle->_pushBody = nullptr;
-    vehicle->_MoveForce = Vec2(240.0f, 0.0f);
+    vehicle->settings._pushBody = nullptr;
+    vehicle->settings._MoveForce = Vec2(240.0f, 0.0f);
+    vehicle->settings._Frame = c.frame;
     Step();
     vehicle->AddForce(c.bar);
     EXPECT_FLOAT_EQ(vehicle->abc, c.startAbc);
-    ExpectShares(Shares(*vehicle->_MoveBody, 240.0f, static_cast<int>(c.shares.size())), c.shares);
+    ExpectShares(Shares(*vehicle->settings._MoveBody, 240.0f, static_cast<int>(c.shares.size())), c.shares);
     EXPECT_FLOAT_EQ(vehicle->_amount, std::max(c.bar, 0.8f));
+    EXPECT_EQ(vehicle->settings._Frame, c.frame) << "the authored value stays as authored";
   }
 }
 
 TEST_F(VehicleTest, NothingDrivesBeforeTheLaunchAndPartsWaitKinematic) {
   NoGravity();
   Vehicle* vehicle = MakeVehicle(Vec3(0.0f), 4.0f);
-  vehicle->_MoveForce = Vec2(240.0f, 0.0f);
+  vehicle->settings._MoveForce = Vec2(240.0f, 0.0f);
   Step(5);
-  Rigidbody* body = vehicle->_MoveBody.Get();
+  Rigidbody* body = vehicle->settings._MoveBody.Get();
   EXPECT_TRUE(body->isKinematic());
   EXPECT_EQ(body->velocity().x, 0.0f);
   vehicle->AddForce(1.0f);
@@ -79,13 +84,13 @@ TEST_F(VehicleTest, NothingDrivesBeforeTheLaunchAndPartsWaitKinematic) {
 TEST_F(VehicleTest, DriveForceActsAlongTheMoveBodysOwnAxes) {
   NoGravity();
   Vehicle* vehicle = MakeVehicle(Vec3(0.0f), 4.0f);
-  vehicle->_pushBody = nullptr;
-  vehicle->_MoveForce = Vec2(240.0f, 0.0f);
+  vehicle->settings._pushBody = nullptr;
+  vehicle->settings._MoveForce = Vec2(240.0f, 0.0f);
   Chassis(*vehicle).transform().SetRotation(QuatFromZ(90.0f));
   Step();
   vehicle->AddForce(1.0f);
   Step(3);
-  const Vec3 v = vehicle->_MoveBody->velocity();
+  const Vec3 v = vehicle->settings._MoveBody->velocity();
   EXPECT_NEAR(v.x, 0.0f, 1e-3f);
   // 0.3 + 0.4 + 0.5 of 240 N for one step each on 4 kg.
   EXPECT_NEAR(v.y, 1.2f * 240.0f * kStep / 4.0f, 1e-3f);
@@ -100,9 +105,9 @@ TEST_F(VehicleTest, LosingADrivenWheelEndsTheDriveUnlessTheVehicleKeepsIt) {
     // A wheel without motor still counts as a driven wheel once launched.
     VehicalWheel* wheel = MakeWheel("Wheel", &vehicle->transform(), chassis,
                                     chassis.transform().position() + Vec3(-0.8f, -0.6f, 0.0f), 0.3f, 1.0f, 0.0f, 1e6f);
-    vehicle->_pushBody = nullptr;
-    vehicle->_MoveForce = Vec2(240.0f, 0.0f);
-    vehicle->_isUseMoveForce = keepDriving;
+    vehicle->settings._pushBody = nullptr;
+    vehicle->settings._MoveForce = Vec2(240.0f, 0.0f);
+    vehicle->settings._isUseMoveForce = keepDriving;
     Step();
     vehicle->AddForce(1.0f);
     ASSERT_EQ(vehicle->_torquedWheels.size(), 1u);
@@ -112,7 +117,7 @@ TEST_F(VehicleTest, LosingADrivenWheelEndsTheDriveUnlessTheVehicleKeepsIt) {
     Step();
     ASSERT_TRUE(wheel->_IsBroken);
     EXPECT_FALSE(vehicle->CheckHaveWheel());
-    Rigidbody& body = *vehicle->_MoveBody;
+    Rigidbody& body = *vehicle->settings._MoveBody;
     ExpectShares(Shares(body, 240.0f, 3), std::vector<float>(3, keepDriving ? 1.0f : 0.0f));
   }
 }
@@ -142,8 +147,8 @@ TEST_F(VehicleTest, LaunchStartsEveryActiveWheelWithAJitteredShareOfMaxTorque) {
   VehicalWheel* idle = MakeWheel("Idle", root, chassis, at + Vec3(0.8f, -0.6f, 0), 0.3f, 1, 0.0f, 1e6f);
   VehicalWheel* off = MakeWheel("Off", root, chassis, at + Vec3(0.0f, -0.6f, 0), 0.3f, 1, 2.0f, 1e6f);
   off->gameObject().SetActive(false);
-  vehicle->_MaxTorque = 100.0f;
-  vehicle->_Speed = 5.0f;
+  vehicle->settings._MaxTorque = 100.0f;
+  vehicle->settings._Speed = 5.0f;
   Step();
   for (float bar : {0.0f, 1.0f, 3.0f}) {
     SCOPED_TRACE(bar);
@@ -166,14 +171,14 @@ TEST_F(VehicleTest, LaunchStartsEveryActiveWheelWithAJitteredShareOfMaxTorque) {
 TEST_F(VehicleTest, SpeedUpPushesFadeOutAndDoNotOverlap) {
   NoGravity();
   Vehicle* vehicle = MakeVehicle(Vec3(0.0f), 2.0f);
-  vehicle->_MoveBody = nullptr;
-  vehicle->_MoveForce = Vec2(300.0f, 0.0f);  // speed-up pushes use a third of it
-  vehicle->_PushBodyForce = Vec2(0.0f, 0.0f);
+  vehicle->settings._MoveBody = nullptr;
+  vehicle->settings._MoveForce = Vec2(300.0f, 0.0f);  // speed-up pushes use a third of it
+  vehicle->settings._PushBodyForce = Vec2(0.0f, 0.0f);
   Step();
   vehicle->AddForce(1.0f);
   EXPECT_FALSE(vehicle->PushForceecec) << "the launch push takes no guard";
   Step(12);
-  Rigidbody& body = *vehicle->_pushBody;
+  Rigidbody& body = *vehicle->settings._pushBody;
   ASSERT_NEAR(body.velocity().x, 0.0f, 1e-6f);
 
   vehicle->PushForce(4, 0.0f);
@@ -192,20 +197,20 @@ TEST_F(VehicleTest, SpeedUpPushesFadeOutAndDoNotOverlap) {
 TEST_F(VehicleTest, LaunchPushFadesOverTenStepsAndScalesWithTheBar) {
   NoGravity();
   Vehicle* vehicle = MakeVehicle(Vec3(0.0f), 2.0f);
-  vehicle->_MoveBody = nullptr;
-  vehicle->_PushBodyForce = Vec2(500.0f, 0.0f);
+  vehicle->settings._MoveBody = nullptr;
+  vehicle->settings._PushBodyForce = Vec2(500.0f, 0.0f);
   Step();
   vehicle->AddForce(0.5f);
   std::vector<float> expected{0.0f};
   for (int i = 0; i < 10; ++i) expected.push_back(0.5f * (1.0f - i / 10.0f));
   expected.push_back(0.0f);
-  ExpectShares(Shares(*vehicle->_pushBody, 500.0f, 12), expected);
+  ExpectShares(Shares(*vehicle->settings._pushBody, 500.0f, 12), expected);
 }
 
 TEST_F(VehicleTest, PushEndsWhenThePushBodyIsGone) {
   NoGravity();
   Vehicle* vehicle = MakeVehicle(Vec3(0.0f), 2.0f);
-  vehicle->_MoveBody = nullptr;
+  vehicle->settings._MoveBody = nullptr;
   Step();
   vehicle->PushForce(20, 0.0f);
   Step(3);
@@ -229,11 +234,11 @@ TEST_F(VehicleTest, VelocityMissionKeepsTheBestWholeSpeedOnlyForAVelocityGoal) {
   GoalStandIn goal;
   InstallMissionGoal(*world.CreateGameObject("Missions"), goal);
   Vehicle* vehicle = MakeVehicle(Vec3(0.0f), 4.0f);
-  vehicle->_pushBody = nullptr;
-  vehicle->_MoveForce = Vec2(0.0f);
+  vehicle->settings._pushBody = nullptr;
+  vehicle->settings._MoveForce = Vec2(0.0f);
   Step();
   vehicle->AddForce(1.0f);
-  Rigidbody& body = *vehicle->_MoveBody;
+  Rigidbody& body = *vehicle->settings._MoveBody;
 
   struct Case {
     std::optional<GoalType> goal;
