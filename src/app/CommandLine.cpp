@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/device/Device.h"
@@ -27,6 +28,23 @@ std::optional<double> ParseReal(const std::string& text) {
   auto [ptr, ec] = std::from_chars(begin, end, value);
   if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
   return value;
+}
+
+std::string Echo(std::string_view value) {
+  constexpr std::size_t kMaxEchoed = 200;
+  std::size_t cut = std::min(value.size(), kMaxEchoed);
+  // Never end inside a UTF-8 sequence: back up over continuation bytes.
+  if (cut < value.size()) {
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+  }
+  std::string shown;
+  shown.reserve(cut);
+  for (char c : value.substr(0, cut)) {
+    const auto byte = static_cast<unsigned char>(c);
+    shown += byte < 0x20 || byte == 0x7F ? '?' : c;
+  }
+  if (cut < value.size()) shown += fmt::format("... ({} bytes)", value.size());
+  return shown;
 }
 
 std::string UsageText() {
@@ -69,7 +87,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--frames") {
       auto v = value();
       auto n = v ? ParseInteger(*v, 1, 100000000) : std::nullopt;
-      if (!n) return fail(fmt::format("bonefall: --frames needs a whole number of frames from 1, got '{}'", v.value_or("")));
+      if (!n) return fail(fmt::format("bonefall: --frames needs a whole number of frames from 1, got '{}'", Echo(v.value_or(""))));
       o.frames = static_cast<int>(*n);
     } else if (arg == "--data-dir") {
       auto v = value();
@@ -78,12 +96,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--seed") {
       auto v = value();
       auto n = v ? ParseInteger(*v, 0, 4294967295LL) : std::nullopt;
-      if (!n) return fail(fmt::format("bonefall: --seed needs a whole number from 0 to 4294967295, got '{}'", v.value_or("")));
+      if (!n) return fail(fmt::format("bonefall: --seed needs a whole number from 0 to 4294967295, got '{}'", Echo(v.value_or(""))));
       o.seed = static_cast<std::uint32_t>(*n);
     } else if (arg == "--map") {
       auto v = value();
       auto n = v ? ParseInteger(*v, 1, 1000) : std::nullopt;
-      if (!n) return fail(fmt::format("bonefall: --map needs a map id, got '{}'", v.value_or("")));
+      if (!n) return fail(fmt::format("bonefall: --map needs a map id, got '{}'", Echo(v.value_or(""))));
       o.map = static_cast<int>(*n);
     } else if (arg == "--demo") {
       auto v = value();
@@ -102,7 +120,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.utcOffsetMinutes = v ? Device::ParseUtcOffset(*v) : std::nullopt;
       if (!o.utcOffsetMinutes) return fail(fmt::format("bonefall: --utc-offset needs +HH:MM or -HH:MM, got '{}'", v.value_or("")));
     } else {
-      return fail(fmt::format("bonefall: unknown option '{}' (see bonefall --help)", arg));
+      return fail(fmt::format("bonefall: unknown option '{}' (see bonefall --help)", Echo(arg)));
     }
   }
   if (o.mode == LaunchOptions::Mode::Headless && o.frames == 0) {

@@ -6,9 +6,11 @@
 #include "app/DemoScene.h"
 #include "app/GameClock.h"
 #include "app/GameScene.h"
+#include "app/LaunchSave.h"
 #include "app/SimCommandLine.h"
 #include "app/Simulator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/device/DataFolder.h"
 #include "platform/input/InputSystem.h"
@@ -16,6 +18,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/window/GameHost.h"
 #include "platform/window/Window.h"
+#include "profile/CatalogueReading.h"
 
 namespace bf {
 
@@ -25,12 +28,27 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Launch strength of the demo run a plain start plays when there is no window.
 constexpr float kDemoForce = 0.8f;
 
-// The world with its engine systems and save, holding the game scene or a demo.
-std::unique_ptr<World> MakeWorld(const LaunchOptions& options, bool onlineTime) {
+// Whether the catalogue lists the map, asked before the save is touched. A
+// missing catalogue says yes: loading the scene then reports the real fault.
+bool CatalogueHasMap(int mapId) {
+  const std::optional<std::string> text = Resources().LoadText("Data/Map");
+  return !text || FindById(ParseCatalogueArray(*text, "Data/Map"), mapId) != nullptr;
+}
+
+// The world with its engine systems and save, holding the game scene or a demo;
+// none (logged) when the scene cannot be made. With no save, the folder was
+// refused: its line is printed and the exit code is 2.
+std::unique_ptr<World> MakeWorld(const LaunchOptions& options, bool onlineTime, int& exitCode) {
+  LaunchSave save = OpenLaunchSave(options.dataDir);
+  if (!save.store) {
+    std::fprintf(stderr, "bonefall: %s\n", save.refusal.c_str());
+    exitCode = 2;
+    return nullptr;
+  }
+  exitCode = 1;
   auto world = std::make_unique<World>(WorldOptions{options.seed.value_or(5489u), {}});
-  const auto dataFolder = SettingsStore::DefaultFolder(options.dataDir);
-  world->SetService(SettingsStore::OpenFolder(dataFolder));
-  world->SetService(std::make_unique<DataFolder>(dataFolder));
+  world->SetService(std::move(save.store));
+  world->SetService(std::make_unique<DataFolder>(save.folder));
   world->AddSystem(std::make_unique<InputSystem>(*world));
   world->AddSystem(std::make_unique<RenderSystem>(*world));
   if (!options.demo.empty()) {
@@ -67,8 +85,9 @@ int Play(const LaunchOptions& options) {
     demo.dataDir = options.dataDir;
     return RunSimulator(demo);
   }
-  auto world = MakeWorld(options, window != nullptr && options.screenshot.empty());
-  if (!world) return 1;
+  int failure = 1;
+  auto world = MakeWorld(options, window != nullptr && options.screenshot.empty(), failure);
+  if (!world) return failure;
   if (!window) {
     log::Warn("{}; running headless for {} frames instead", whyNot, options.frames);
     return RunHeadless(*world, options.frames);
@@ -100,13 +119,18 @@ int RunBonefall(const std::vector<std::string>& args) {
     return 2;
   }
   const LaunchOptions& options = parsed.options;
+  if (options.mode != LaunchOptions::Mode::Help && options.demo.empty() && !CatalogueHasMap(options.map)) {
+    std::fprintf(stderr, "bonefall: no map with ID %d\n", options.map);
+    return 2;
+  }
   switch (options.mode) {
     case LaunchOptions::Mode::Help:
       std::fputs(UsageText().c_str(), stdout);
       return 0;
     case LaunchOptions::Mode::Headless: {
-      auto world = MakeWorld(options, false);
-      return world ? RunHeadless(*world, options.frames) : 1;
+      int failure = 1;
+      auto world = MakeWorld(options, false, failure);
+      return world ? RunHeadless(*world, options.frames) : failure;
     }
     case LaunchOptions::Mode::Play:
       break;

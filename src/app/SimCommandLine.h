@@ -20,6 +20,7 @@ struct SimOptions {
   float maxSeconds = 60.0f;
   int repeat = 1;
   std::string dataDir;  // empty: a fresh store in memory
+  bool memoryIfBusy = false;  // another copy on dataDir: play in memory instead of exit code 2
   bool json = false;
   bool help = false;
 };

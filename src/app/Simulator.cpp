@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameScene.h"
+#include "app/LaunchSave.h"
 #include "hazards/PropHolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -220,14 +221,15 @@ int RunSimulator(const SimOptions& options) {
     std::fprintf(stderr, "bonefall sim: %s\n", problem.c_str());
     return 2;
   }
-  World world(WorldOptions{options.seed, {}});
-  if (options.dataDir.empty()) {
-    world.SetService(SettingsStore::InMemory());
-  } else {
-    const auto dataFolder = SettingsStore::DefaultFolder(options.dataDir);
-    world.SetService(SettingsStore::OpenFolder(dataFolder));
-    world.SetService(std::make_unique<DataFolder>(dataFolder));
+  LaunchSave save{SettingsStore::InMemory(), {}, {}};
+  if (!options.dataDir.empty()) save = OpenLaunchSave(options.dataDir, options.memoryIfBusy);
+  if (!save.store) {
+    std::fprintf(stderr, "bonefall sim: %s\n", save.refusal.c_str());
+    return 2;
   }
+  World world(WorldOptions{options.seed, {}});
+  world.SetService(std::move(save.store));
+  if (!save.folder.empty()) world.SetService(std::make_unique<DataFolder>(save.folder));
   auto scene = OpenScene(world);
   if (!scene) return 1;
   RunDriver driver(world, *scene, options);
@@ -248,6 +250,9 @@ int RunSimulator(const SimOptions& options) {
       std::printf("run %d: %s after %.2f s, score %d, coins %d\n", i + 1, report.ended.c_str(), report.gameSeconds,
                   line["score"].get<int>(), line["coins"].get<int>());
     }
+    // A line out means the run's writes are in the save: whoever reads the
+    // output (the store trials) may count on that even if the process dies next.
+    std::fflush(stdout);
   }
   if (options.repeat > 1) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

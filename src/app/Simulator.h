@@ -5,7 +5,8 @@
 
 namespace bf {
 
-// Returns the exit code: 0 done, 2 a bad id or prop place (nothing written), 1 failure.
+// Returns the exit code: 0 done, 2 a bad id or prop place (nothing written) or a
+// data folder refused, 1 failure.
 int RunSimulator(const SimOptions& options);
 
 }  // namespace bf

@@ -40,7 +40,11 @@ nlohmann::json LoadCatalogueArray(std::string_view path) {
     log::Error("catalogue: '{}' is missing", path);
     return nullptr;
   }
-  std::optional<nlohmann::json> doc = ParseContentJson(*text, path);
+  return ParseCatalogueArray(*text, path);
+}
+
+nlohmann::json ParseCatalogueArray(std::string_view text, std::string_view path) {
+  std::optional<nlohmann::json> doc = ParseContentJson(text, path);
   if (!doc) return nullptr;
   if (!doc->is_array()) {
     log::Error("catalogue: '{}' is not a JSON array", path);

@@ -13,6 +13,8 @@ namespace bf {
 // The array in the text resource at `path`; null (with an error line naming
 // the file) when the file is missing or is not a JSON array.
 nlohmann::json LoadCatalogueArray(std::string_view path);
+// The same for text already read; `path` names the file in the error line.
+nlohmann::json ParseCatalogueArray(std::string_view text, std::string_view path);
 
 int ReadInt(const nlohmann::json& entry, const char* key);
 std::string ReadText(const nlohmann::json& entry, const char* key);

@@ -31,7 +31,7 @@ TEST(Binary, FirstLaunchMarksTheSaveAndStoresAnOfferedSystemLanguage) {
     test::CommandOutcome o = test::RunBonefall("--headless --frames 3 --data-dir " + dir.path().string(),
                                                test::Stderr::Merge, std::string("LC_ALL=") + c.locale);
     ASSERT_EQ(o.exitCode, 0) << o.output;
-    auto store = SettingsStore::OpenFolder(dir.path());
+    auto store = SettingsStore::OpenFolder(dir.path()).store;
     EXPECT_EQ(store->GetString("New"), "Choi Lan dau ne");
     EXPECT_EQ(store->HasKey("Language"), c.language != nullptr);
     if (c.language) {
@@ -44,9 +44,9 @@ TEST(Binary, LaterLaunchKeepsTheSave) {
   test::TempDir dir;
   const std::string args = "--headless --frames 3 --data-dir " + dir.path().string();
   ASSERT_EQ(test::RunBonefall(args, test::Stderr::Merge, "LC_ALL=ru_RU.UTF-8").exitCode, 0);
-  SettingsStore::OpenFolder(dir.path())->SetFloat("Coin", 250.0f);
+  SettingsStore::OpenFolder(dir.path()).store->SetFloat("Coin", 250.0f);
   ASSERT_EQ(test::RunBonefall(args, test::Stderr::Merge, "LC_ALL=es_ES.UTF-8").exitCode, 0);
-  auto store = SettingsStore::OpenFolder(dir.path());
+  auto store = SettingsStore::OpenFolder(dir.path()).store;
   EXPECT_EQ(store->GetFloat("Coin"), 250.0f);
   EXPECT_EQ(store->GetString("Language"), "Russian");
 }

@@ -6,30 +6,29 @@
 
 namespace bf {
 
-template <class T>
-const T* MemorySettingsStore::Find(const std::string& key) const {
+const StoredValue* MemorySettingsStore::Find(const std::string& key) const {
   auto it = values_.find(key);
-  return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+  return it == values_.end() ? nullptr : &it->second;
 }
 
 bool MemorySettingsStore::HasKey(const std::string& key) { return values_.contains(key); }
 
 int MemorySettingsStore::GetInt(const std::string& key, int fallback) {
-  const int* value = Find<int>(key);
-  return value ? *value : fallback;
+  const StoredValue* value = Find(key);
+  return value ? reader_.AsInt(key, *value, fallback) : fallback;
 }
 
 float MemorySettingsStore::GetFloat(const std::string& key, float fallback) {
-  const float* value = Find<float>(key);
-  return value ? *value : fallback;
+  const StoredValue* value = Find(key);
+  return value ? reader_.AsFloat(key, *value, fallback) : fallback;
 }
 
 std::string MemorySettingsStore::GetString(const std::string& key, const std::string& fallback) {
-  const std::string* value = Find<std::string>(key);
-  return value ? *value : fallback;
+  const StoredValue* value = Find(key);
+  return value ? reader_.AsString(key, *value, fallback) : fallback;
 }
 
-void MemorySettingsStore::SetInt(const std::string& key, int value) { values_[key] = value; }
+void MemorySettingsStore::SetInt(const std::string& key, int value) { values_[key] = std::int64_t{value}; }
 
 void MemorySettingsStore::SetFloat(const std::string& key, float value) {
   // The file store cannot keep NaN; refusing it here too keeps both stores alike.
@@ -37,7 +36,7 @@ void MemorySettingsStore::SetFloat(const std::string& key, float value) {
     log::Error("settings: refused to store NaN under \"{}\"", key);
     return;
   }
-  values_[key] = value;
+  values_[key] = static_cast<double>(value);
 }
 
 void MemorySettingsStore::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
@@ -45,5 +44,9 @@ void MemorySettingsStore::SetString(const std::string& key, const std::string& v
 void MemorySettingsStore::DeleteKey(const std::string& key) { values_.erase(key); }
 
 void MemorySettingsStore::DeleteAll() { values_.clear(); }
+
+int MemorySettingsStore::KeyCount() { return static_cast<int>(values_.size()); }
+
+std::optional<std::string> MemorySettingsStore::KeepCopy(const std::string& /*label*/) { return std::string(); }
 
 }  // namespace bf

@@ -3,9 +3,9 @@
 // the fallback when no file can be written.
 #include <string>
 #include <unordered_map>
-#include <variant>
 
 #include "platform/settings/SettingsStore.h"
+#include "platform/settings/StoredValue.h"
 
 namespace bf {
 
@@ -20,13 +20,15 @@ class MemorySettingsStore final : public SettingsStore {
   void SetString(const std::string& key, const std::string& value) override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
+  int KeyCount() override;
+  // Nothing lies on disk, so there is nothing to copy: always the empty name.
+  std::optional<std::string> KeepCopy(const std::string& label) override;
 
  private:
-  using Value = std::variant<int, float, std::string>;
-  template <class T>
-  const T* Find(const std::string& key) const;
+  const StoredValue* Find(const std::string& key) const;
 
-  std::unordered_map<std::string, Value> values_;
+  std::unordered_map<std::string, StoredValue> values_;
+  StoredValueReader reader_;
 };
 
 }  // namespace bf

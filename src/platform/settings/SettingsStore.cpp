@@ -1,17 +1,16 @@
 #include "platform/settings/SettingsStore.h"
 
-#include <time.h>
-
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/settings/FolderLock.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "platform/settings/TimestampedSibling.h"
 
 namespace bf {
 
@@ -24,28 +23,12 @@ const char* EnvValue(const char* name) {
   return value && *value ? value : nullptr;
 }
 
-// "20250131-154502" in UTC, so names sort by the time the file broke.
-std::string TimestampNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-  return text;
-}
-
-// Renames the database and its log files to settings.db.broken-<timestamp>[-wal|-shm],
+// Renames the database and its log files to settings.db.broken-<time>[-wal|-shm],
 // keeping them together so the old file can still be opened by hand. A stale log
 // left next to a fresh file would be replayed into it, so it must go too.
 std::optional<fs::path> MoveAside(const fs::path& file) {
-  const std::string stamp = ".broken-" + TimestampNow();
+  const fs::path target = TimestampedSibling(file, "broken");
   std::error_code error;
-  fs::path target = file;
-  target += stamp;
-  for (int attempt = 2; fs::exists(target, error); ++attempt) {
-    target = file;
-    target += stamp + "-" + std::to_string(attempt);
-  }
   fs::rename(file, target, error);
   if (error) return std::nullopt;
   for (const char* suffix : {"-wal", "-shm"}) {
@@ -58,36 +41,60 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
   return target;
 }
 
+// The store for the file in a folder this copy holds; in memory when the file
+// cannot be used now.
+std::unique_ptr<SettingsStore> OpenFile(const fs::path& file, std::unique_ptr<FolderLock> lock) {
+  std::error_code error;
+  const bool existed = fs::exists(file, error);
+  auto opened = SqliteSettingsStore::Open(file);
+  if (!opened.store && existed && opened.failure == SqliteSettingsStore::OpenFailure::Damaged) {
+    if (auto movedTo = MoveAside(file)) {
+      log::Error("settings: {} is damaged ({}); moved aside to {} and starting afresh", file.string(), opened.reason,
+                 movedTo->filename().string());
+      opened = SqliteSettingsStore::Open(file);
+    } else {
+      log::Error("settings: {} is damaged ({}) and cannot be moved aside", file.string(), opened.reason);
+    }
+  }
+  if (!opened.store) {
+    log::Warn("settings: cannot use {} now ({}); nothing is saved this time, the file is left as it is "
+              "and tried again at the next launch",
+              file.string(), opened.reason);
+    return SettingsStore::InMemory();
+  }
+  opened.store->HoldFolderLock(std::move(lock));
+  return std::move(opened.store);
+}
+
 }  // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::InMemory() { return std::make_unique<MemorySettingsStore>(); }
 
-std::unique_ptr<SettingsStore> SettingsStore::OpenFolder(const fs::path& folder) {
+SettingsStore::Opening SettingsStore::OpenFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
+  if (!error && !fs::is_directory(folder, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
   if (error) {
-    log::Error("settings: cannot create the data folder {} ({}); settings are kept in memory only", folder.string(),
-               error.message());
-    return InMemory();
+    if (!IsPassingFileError(error.value())) return {nullptr, Refusal::CannotHoldSave, error.message()};
+    log::Warn("settings: cannot create the data folder {} now ({}); nothing is saved this time", folder.string(),
+              error.message());
+    return {InMemory()};
   }
-  const fs::path file = folder / "settings.db";
-  const bool existed = fs::exists(file, error);
-  auto opened = SqliteSettingsStore::Open(file);
-  if (opened.store) return std::move(opened.store);
-
-  if (existed && opened.failure == SqliteSettingsStore::OpenFailure::Damaged) {
-    if (auto movedTo = MoveAside(file)) {
-      log::Error("settings: {} is unusable ({}); moved aside to {} and starting afresh", file.string(), opened.reason,
-                 movedTo->filename().string());
-      opened = SqliteSettingsStore::Open(file);
-      if (opened.store) return std::move(opened.store);
-    } else {
-      log::Error("settings: {} is unusable ({}) and cannot be moved aside", file.string(), opened.reason);
-      return InMemory();
-    }
+  FolderLock::Attempt lock = FolderLock::Take(folder);
+  switch (lock.outcome) {
+    case FolderLock::Outcome::Held:
+      break;
+    case FolderLock::Outcome::InUse:
+      return {nullptr, Refusal::InUse, lock.reason};
+    case FolderLock::Outcome::Unusable:
+      return {nullptr, Refusal::CannotHoldSave, lock.reason};
+    case FolderLock::Outcome::Unavailable:
+      log::Warn("settings: cannot lock the data folder {} now ({}); nothing is saved this time, the save is left "
+                "as it is and tried again at the next launch",
+                folder.string(), lock.reason);
+      return {InMemory()};
   }
-  log::Error("settings: cannot use {} ({}); settings are kept in memory only", file.string(), opened.reason);
-  return InMemory();
+  return {OpenFile(folder / "settings.db", std::move(lock.lock))};
 }
 
 fs::path SettingsStore::DefaultFolder(const std::string& dataDirFlag) {

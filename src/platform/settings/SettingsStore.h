@@ -4,15 +4,30 @@
 // committed at once; reads always go to the store.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace bf {
 
 class SettingsStore {
  public:
-  // The store in `folder`/settings.db; the folder is created when missing. A
-  // file that cannot be opened or is damaged is moved aside and a fresh store is used.
-  static std::unique_ptr<SettingsStore> OpenFolder(const std::filesystem::path& folder);
+  // Why a data folder gave no store.
+  enum class Refusal {
+    None,
+    InUse,           // another copy of the game plays on it; reason: "process 1234"
+    CannotHoldSave,  // not a folder, no permission, read-only...; reason: the system's words
+  };
+  struct Opening {
+    std::unique_ptr<SettingsStore> store;  // none when refused
+    Refusal refusal = Refusal::None;
+    std::string reason;
+  };
+  // The store in `folder`/settings.db, holding the folder for this copy of the
+  // game while it lives; the folder is created when missing. A file SQLite
+  // calls damaged is moved aside and a fresh one started. Any other trouble
+  // (disk full, no file handles left, a lock held too long) leaves the file
+  // untouched and plays on a store in memory, with one warning.
+  static Opening OpenFolder(const std::filesystem::path& folder);
   // A store that lives in memory only (tests, simulator runs without a data folder).
   static std::unique_ptr<SettingsStore> InMemory();
   // --data-dir, else BONEFALL_DATA_DIR, else $XDG_DATA_HOME/bonefall, else ~/.local/share/bonefall.
@@ -20,6 +35,8 @@ class SettingsStore {
 
   virtual ~SettingsStore() = default;
   virtual bool HasKey(const std::string& key) = 0;
+  // A number stored as the other numeric kind reads by its value; anything
+  // else of another kind reads as the fallback (both logged once per key).
   virtual int GetInt(const std::string& key, int fallback = 0) = 0;
   virtual float GetFloat(const std::string& key, float fallback = 0.0f) = 0;
   virtual std::string GetString(const std::string& key, const std::string& fallback = {}) = 0;
@@ -28,6 +45,11 @@ class SettingsStore {
   virtual void SetString(const std::string& key, const std::string& value) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
+  virtual int KeyCount() = 0;
+  // Copies the save file next to itself as "<file>.<label>-<UTC time>" and
+  // gives the copy's file name: empty for a store with no file, none when the
+  // copy failed (logged).
+  virtual std::optional<std::string> KeepCopy(const std::string& label) = 0;
 };
 
 // The current world's store (a service of the world; in memory when none was set).

@@ -3,11 +3,13 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <cstring>
-#include <limits>
+#include <set>
+#include <system_error>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/settings/FolderLock.h"
+#include "platform/settings/TimestampedSibling.h"
 
 namespace bf {
 
@@ -19,24 +21,43 @@ constexpr const char* kCreateTable =
     "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)";
 // The layout as pragma_table_info reports it: name, declared type, not-null, primary key.
 const std::vector<std::string> kExpectedColumns = {"key TEXT 1 1", "kind TEXT 1 0", "value  1 0"};
-// Long enough to outwait another running copy's write, short enough not to hang the game.
-constexpr int kBusyTimeoutMs = 5000;
+// Start-up may wait for another program's brief lock; a player does not notice.
+constexpr int kOpenWaitMs = 2000;
+// A write runs on the main thread: a held lock must not freeze the game.
+constexpr int kWriteWaitMs = 50;
+// After a busy failure, writes in this window try without waiting at all.
+constexpr std::chrono::milliseconds kBusyQuiet{1000};
+// Closing waits a little longer: it is the last chance for the pending changes.
+constexpr int kCloseWaitMs = 1000;
 
 using OpenFailure = SqliteSettingsStore::OpenFailure;
 
-// Transient conditions leave the file alone; anything else means the file cannot be used as it is.
+// Only a file SQLite itself calls damaged is; a full disk, a missing handle or
+// a lock says nothing about the file, which must then stay as it is.
 OpenFailure Classify(int code) {
   switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_INTERRUPT:
-      return OpenFailure::Unavailable;
-    default:
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
       return OpenFailure::Damaged;
+    default:
+      return OpenFailure::Unavailable;
   }
 }
+
+// A failure that lies in the value itself, so waiting would not help.
+bool RejectsTheValue(int code) {
+  switch (code & 0xff) {
+    case SQLITE_TOOBIG:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
 struct QueryResult {
   int code = SQLITE_OK;
@@ -62,7 +83,24 @@ SqliteSettingsStore::OpenResult Failed(OpenFailure failure, std::string reason) 
   return {nullptr, failure, std::move(reason)};
 }
 
+const char* KindOf(const StoredValue& value) {
+  switch (value.index()) {
+    case 0:
+      return "int";
+    case 1:
+      return "float";
+    default:
+      return "string";
+  }
+}
+
 }  // namespace
+
+struct SqliteSettingsStore::CommitFailure {
+  int code;
+  std::string message;
+  std::string rejectedKey;  // set when this key's value can never be written
+};
 
 // One use of a cached statement: it is reset and its bindings cleared on scope exit,
 // so a statement never holds a read transaction open between calls.
@@ -81,8 +119,18 @@ class SqliteSettingsStore::Execution {
     sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
   }
   void Bind(int index, const char* literal) { sqlite3_bind_text(statement_, index, literal, -1, SQLITE_STATIC); }
-  void Bind(int index, int value) { sqlite3_bind_int(statement_, index, value); }
-  void Bind(int index, double value) { sqlite3_bind_double(statement_, index, value); }
+  void Bind(int index, const StoredValue& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+      sqlite3_bind_int64(statement_, index, *whole);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+      sqlite3_bind_double(statement_, index, *real);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+      Bind(index, *text);
+    } else {
+      const std::string& bytes = std::get<StoredBlob>(value).bytes;
+      sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_STATIC);
+    }
+  }
   int Step() { return sqlite3_step(statement_); }
   sqlite3_stmt* statement() const { return statement_; }
 
@@ -93,15 +141,26 @@ class SqliteSettingsStore::Execution {
 void SqliteSettingsStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void SqliteSettingsStore::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SqliteSettingsStore::SqliteSettingsStore(Connection db) : db_(std::move(db)) {}
-SqliteSettingsStore::~SqliteSettingsStore() = default;
+SqliteSettingsStore::SqliteSettingsStore(Connection db, std::filesystem::path file)
+    : file_(std::move(file)), db_(std::move(db)) {}
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+  if (pending_.empty()) return;
+  CommitPending(kCloseWaitMs);
+  if (!pending_.empty()) {
+    log::Error("settings: {} changes could not be written to {} before closing", pending_.size(), file_.string());
+  }
+}
+
+void SqliteSettingsStore::HoldFolderLock(std::unique_ptr<FolderLock> lock) { folderLock_ = std::move(lock); }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem::path& file) {
   sqlite3* raw = nullptr;
   const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Connection db(raw);
   if (opened != SQLITE_OK) return Failed(Classify(opened), raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened));
-  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  sqlite3_extended_result_codes(db.get(), 1);
+  sqlite3_busy_timeout(db.get(), kOpenWaitMs);
   if (sqlite3_db_readonly(db.get(), "main") == 1) return Failed(OpenFailure::Unavailable, "the file is read-only");
 
   const QueryResult check = Query(db.get(), "PRAGMA quick_check");
@@ -126,95 +185,99 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(const std::filesystem:
                                     "SELECT name || ' ' || upper(type) || ' ' || \"notnull\" || ' ' || pk "
                                     "FROM pragma_table_info('prefs') ORDER BY cid");
   if (columns.code != SQLITE_OK) return Failed(Classify(columns.code), sqlite3_errmsg(db.get()));
-  if (columns.rows != kExpectedColumns) return Failed(OpenFailure::Damaged, "its prefs table has another layout");
+  // Perhaps another version of the game made it: not ours to move or change.
+  if (columns.rows != kExpectedColumns) return Failed(OpenFailure::Unavailable, "its prefs table has another layout");
 
-  std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(std::move(db)));
-  if (auto failure = store->PrepareStatements()) return Failed(OpenFailure::Damaged, *failure);
+  std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(std::move(db), file));
+  if (const int code = store->PrepareStatements(); code != SQLITE_OK) {
+    return Failed(Classify(code), sqlite3_errmsg(store->db_.get()));
+  }
+  sqlite3_busy_timeout(store->db_.get(), kWriteWaitMs);
   OpenResult result;
   result.store = std::move(store);
   return result;
 }
 
-std::optional<std::string> SqliteSettingsStore::PrepareStatements() {
+int SqliteSettingsStore::PrepareStatements() {
   const struct {
     Statement* target;
     const char* sql;
   } statements[] = {
-      {&has_, "SELECT 1 FROM prefs WHERE key = ?1"},
       {&select_, "SELECT kind, value FROM prefs WHERE key = ?1"},
+      {&keys_, "SELECT key FROM prefs"},
       {&upsert_,
        "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
        "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM prefs"},
+      // IMMEDIATE takes the write lock at once, so waiting happens here and
+      // never half-way through the changes.
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
   };
   for (const auto& entry : statements) {
     sqlite3_stmt* raw = nullptr;
     const int code = sqlite3_prepare_v3(db_.get(), entry.sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     entry.target->reset(raw);
-    if (code != SQLITE_OK) return std::string(sqlite3_errmsg(db_.get()));
+    if (code != SQLITE_OK) return code;
   }
-  return std::nullopt;
+  return SQLITE_OK;
 }
 
-void SqliteSettingsStore::ReportFailure(const char* action, const std::string& key) {
-  log::Error("settings: could not {} \"{}\": {}", action, key, sqlite3_errmsg(db_.get()));
-}
+std::optional<StoredValue> SqliteSettingsStore::Lookup(const std::string& key) {
+  const PendingWrites::Lookup pending = pending_.Find(key);
+  if (pending.decided) return pending.value ? std::optional<StoredValue>(*pending.value) : std::nullopt;
 
-int SqliteSettingsStore::SelectValue(Execution& run, const std::string& key, const char* kind) {
+  Execution run(select_.get());
   run.Bind(1, key);
   const int code = run.Step();
   if (code != SQLITE_ROW) {
-    if (code != SQLITE_DONE) ReportFailure("read", key);
-    return 0;
+    if (code != SQLITE_DONE) log::Error("settings: could not read \"{}\": {}", key, sqlite3_errmsg(db_.get()));
+    return std::nullopt;
   }
-  const auto* storedKind = reinterpret_cast<const char*>(sqlite3_column_text(run.statement(), 0));
-  if (!storedKind || std::strcmp(storedKind, kind) != 0) return 0;
-  return sqlite3_column_type(run.statement(), 1);
+  sqlite3_stmt* row = run.statement();
+  const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+  switch (sqlite3_column_type(row, 1)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 whole = sqlite3_column_int64(row, 1);
+      // SQLite keeps a whole real (a float typed in by hand) as an integer; it is still that float.
+      if (kind && std::string_view(kind) == "float") return static_cast<double>(whole);
+      return std::int64_t{whole};
+    }
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(row, 1);
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+      return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
+    }
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 1));
+      return StoredBlob{std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, 1)))};
+    }
+    default:
+      return std::nullopt;
+  }
 }
 
-void SqliteSettingsStore::Write(Execution& run, const char* action, const std::string& key) {
-  if (run.Step() != SQLITE_DONE) ReportFailure(action, key);
-}
-
-bool SqliteSettingsStore::HasKey(const std::string& key) {
-  Execution run(has_.get());
-  run.Bind(1, key);
-  const int code = run.Step();
-  if (code != SQLITE_ROW && code != SQLITE_DONE) ReportFailure("read", key);
-  return code == SQLITE_ROW;
-}
+bool SqliteSettingsStore::HasKey(const std::string& key) { return Lookup(key).has_value(); }
 
 int SqliteSettingsStore::GetInt(const std::string& key, int fallback) {
-  Execution run(select_.get());
-  if (SelectValue(run, key, "int") != SQLITE_INTEGER) return fallback;
-  const sqlite3_int64 value = sqlite3_column_int64(run.statement(), 1);
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return fallback;
-  return static_cast<int>(value);
+  const std::optional<StoredValue> value = Lookup(key);
+  return value ? reader_.AsInt(key, *value, fallback) : fallback;
 }
 
 float SqliteSettingsStore::GetFloat(const std::string& key, float fallback) {
-  Execution run(select_.get());
-  const int storage = SelectValue(run, key, "float");
-  // A whole number typed in by hand is stored as an integer; it is still that float.
-  if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) return fallback;
-  return static_cast<float>(sqlite3_column_double(run.statement(), 1));
+  const std::optional<StoredValue> value = Lookup(key);
+  return value ? reader_.AsFloat(key, *value, fallback) : fallback;
 }
 
 std::string SqliteSettingsStore::GetString(const std::string& key, const std::string& fallback) {
-  Execution run(select_.get());
-  if (SelectValue(run, key, "string") != SQLITE_TEXT) return fallback;
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(run.statement(), 1));
-  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(run.statement(), 1)));
+  const std::optional<StoredValue> value = Lookup(key);
+  return value ? reader_.AsString(key, *value, fallback) : fallback;
 }
 
-void SqliteSettingsStore::SetInt(const std::string& key, int value) {
-  Execution run(upsert_.get());
-  run.Bind(1, key);
-  run.Bind(2, "int");
-  run.Bind(3, value);
-  Write(run, "write", key);
-}
+void SqliteSettingsStore::SetInt(const std::string& key, int value) { Change(key, std::int64_t{value}); }
 
 void SqliteSettingsStore::SetFloat(const std::string& key, float value) {
   // SQLite turns NaN into NULL; keep the old value rather than fail half-way.
@@ -222,31 +285,137 @@ void SqliteSettingsStore::SetFloat(const std::string& key, float value) {
     log::Error("settings: refused to store NaN under \"{}\"", key);
     return;
   }
-  Execution run(upsert_.get());
-  run.Bind(1, key);
-  run.Bind(2, "float");
   // Every float is exactly a double, so the value reads back bit for bit.
-  run.Bind(3, static_cast<double>(value));
-  Write(run, "write", key);
+  Change(key, static_cast<double>(value));
 }
 
-void SqliteSettingsStore::SetString(const std::string& key, const std::string& value) {
-  Execution run(upsert_.get());
-  run.Bind(1, key);
-  run.Bind(2, "string");
-  run.Bind(3, value);
-  Write(run, "write", key);
-}
+void SqliteSettingsStore::SetString(const std::string& key, const std::string& value) { Change(key, value); }
 
-void SqliteSettingsStore::DeleteKey(const std::string& key) {
-  Execution run(delete_.get());
-  run.Bind(1, key);
-  Write(run, "delete", key);
-}
+void SqliteSettingsStore::DeleteKey(const std::string& key) { Change(key, std::nullopt); }
 
 void SqliteSettingsStore::DeleteAll() {
-  Execution run(deleteAll_.get());
-  Write(run, "delete", "every key");
+  pending_.DeleteAll();
+  CommitPending(WriteWaitMs());
+}
+
+void SqliteSettingsStore::Change(const std::string& key, std::optional<StoredValue> value) {
+  if (value) {
+    pending_.Set(key, std::move(*value));
+  } else {
+    pending_.Delete(key);
+  }
+  CommitPending(WriteWaitMs());
+}
+
+int SqliteSettingsStore::WriteWaitMs() const {
+  return std::chrono::steady_clock::now() < busyUntil_ ? 0 : kWriteWaitMs;
+}
+
+void SqliteSettingsStore::CommitPending(int waitMs) {
+  while (!pending_.empty()) {
+    const std::optional<CommitFailure> failure = TryCommit(waitMs);
+    if (!failure) {
+      if (heldBack_) log::Info("settings: the {} changes kept in memory are now in {}", pending_.size(), file_.string());
+      heldBack_ = false;
+      pending_.Clear();
+      return;
+    }
+    if (!failure->rejectedKey.empty()) {
+      log::Error("settings: could not write \"{}\" ({}); that change is dropped", failure->rejectedKey,
+                 failure->message);
+      pending_.Forget(failure->rejectedKey);
+      continue;
+    }
+    if (IsBusy(failure->code)) busyUntil_ = std::chrono::steady_clock::now() + kBusyQuiet;
+    if (!heldBack_) {
+      log::Warn("settings: cannot write {} now ({}); changes are kept in memory and written once it can be",
+                file_.string(), failure->message);
+    }
+    heldBack_ = true;
+    return;
+  }
+}
+
+std::optional<SqliteSettingsStore::CommitFailure> SqliteSettingsStore::TryCommit(int waitMs) {
+  sqlite3_busy_timeout(db_.get(), waitMs);
+  std::string rejectedKey;
+  int code = Execution(begin_.get()).Step();
+  if (code == SQLITE_DONE && pending_.clearsAll()) code = Execution(deleteAll_.get()).Step();
+  for (const auto& [key, value] : pending_.changes()) {
+    if (code != SQLITE_DONE) break;
+    code = Apply(key, value);
+    if (code != SQLITE_DONE && RejectsTheValue(code)) rejectedKey = key;
+  }
+  if (code == SQLITE_DONE) code = Execution(commit_.get()).Step();
+  std::optional<CommitFailure> failure;
+  if (code != SQLITE_DONE) {
+    failure = CommitFailure{code, sqlite3_errmsg(db_.get()), rejectedKey};
+    if (!sqlite3_get_autocommit(db_.get())) Execution(rollback_.get()).Step();
+  }
+  sqlite3_busy_timeout(db_.get(), kWriteWaitMs);
+  return failure;
+}
+
+int SqliteSettingsStore::Apply(const std::string& key, const std::optional<StoredValue>& value) {
+  if (!value) {
+    Execution run(delete_.get());
+    run.Bind(1, key);
+    return run.Step();
+  }
+  Execution run(upsert_.get());
+  run.Bind(1, key);
+  run.Bind(2, KindOf(*value));
+  run.Bind(3, *value);
+  return run.Step();
+}
+
+int SqliteSettingsStore::KeyCount() {
+  std::set<std::string> keys;
+  if (!pending_.clearsAll()) {
+    Execution run(keys_.get());
+    int code;
+    while ((code = run.Step()) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(run.statement(), 0));
+      keys.emplace(text ? text : "");
+    }
+    if (code != SQLITE_DONE) log::Error("settings: could not list the keys: {}", sqlite3_errmsg(db_.get()));
+  }
+  for (const auto& [key, value] : pending_.changes()) {
+    if (value) {
+      keys.insert(key);
+    } else {
+      keys.erase(key);
+    }
+  }
+  return static_cast<int>(keys.size());
+}
+
+std::optional<std::string> SqliteSettingsStore::KeepCopy(const std::string& label) {
+  // The copy should hold what the player has, so changes still waiting go in first.
+  CommitPending(kWriteWaitMs);
+  const std::filesystem::path target = TimestampedSibling(file_, label);
+  sqlite3* raw = nullptr;
+  int code = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Connection copy(raw);
+  std::string reason;
+  if (code == SQLITE_OK) {
+    if (sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db_.get(), "main")) {
+      code = sqlite3_backup_step(backup, -1);
+      const int finished = sqlite3_backup_finish(backup);
+      if (code == SQLITE_DONE) code = finished;
+    } else {
+      code = sqlite3_errcode(copy.get());
+    }
+  }
+  if (code != SQLITE_OK) {
+    log::Error("settings: could not copy {} to {}: {}", file_.string(), target.filename().string(),
+               copy ? sqlite3_errmsg(copy.get()) : sqlite3_errstr(code));
+    copy.reset();
+    std::error_code ignored;
+    std::filesystem::remove(target, ignored);
+    return std::nullopt;
+  }
+  return target.filename().string();
 }
 
 }  // namespace bf
