@@ -50,6 +50,19 @@ void Func::OnDestroy() { world().WithdrawService<Func>(this); }
 void Func::FirstTimePlay() {
   SettingsStore& store = Settings();
   if (store.HasKey(keys::kNew)) return;
+  // A save with keys but no marker is more likely damaged than new: keep a copy
+  // before wiping, and keep the keys if no copy can be made.
+  if (const int existing = store.KeyCount(); existing > 0) {
+    const std::optional<std::string> copy = store.KeepCopy("before-reset");
+    if (!copy) {
+      log::Error("profile: the save has {} keys but no \"New\" key, and no copy of it could be kept; keeping them",
+                 existing);
+      store.SetString(keys::kNew, keys::kNewValue);
+      return;
+    }
+    log::Warn("profile: the save has no \"New\" key; the first-launch reset removes its {} keys{}", existing,
+              copy->empty() ? std::string() : " (copy kept as " + *copy + ")");
+  }
   store.DeleteAll();
   store.SetString(keys::kNew, keys::kNewValue);
   std::string_view language = SystemLanguageName(Device::Language());

@@ -22,7 +22,8 @@ class Func : public Component {
   void OnDestroy() override;
 
   // First launch (no "New" key): wipes the whole store, writes "New" and, for
-  // a device in English, Spanish or Russian, that language.
+  // a device in English, Spanish or Russian, that language. Keys found then
+  // are copied aside with the file first ("settings.db.before-reset-<UTC time>").
   void FirstTimePlay();
 
   // Profile.

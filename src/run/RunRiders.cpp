@@ -44,13 +44,22 @@ void Follow(CameraFl* camera, const StickMan* man) {
 }  // namespace
 
 TemplateRef RunRiders::CurrentStickManTemplate() const {
-  const Func* profile = run().profile();
-  const int wanted = profile ? static_cast<int>(profile->StickManCurrent()) : 1;
-  for (const TemplateRef& candidate : settings._StickManTemplates) {
-    if (StickManId(candidate) == wanted) return candidate;
+  Func* profile = run().profile();
+  // Compared as floats: a stored value such as 1e30 or inf has no int to cast to.
+  const float wanted = profile ? profile->StickManCurrent() : 1.0f;
+  const std::vector<TemplateRef>& templates = settings._StickManTemplates;
+  for (const TemplateRef& candidate : templates) {
+    if (static_cast<float>(StickManId(candidate)) == wanted) return candidate;
   }
-  log::Error("run: no stick man template with ID {}", wanted);
-  return {};
+  if (templates.empty()) {
+    log::Error("run: no stick man templates to choose from");
+    return {};
+  }
+  // A save naming no stick man would block every run; the first one always exists.
+  const TemplateRef& first = templates.front();
+  log::Warn("run: no stick man template with ID {}; riding stick man {} instead", wanted, StickManId(first));
+  if (profile) profile->SetStickManCurrent(static_cast<float>(StickManId(first)));
+  return first;
 }
 
 StickMan* RunRiders::CreateStickMan(Transform* parent) {

@@ -44,6 +44,8 @@ class RunRiders : public RunPart {
   std::vector<std::string> Poses() const;
 
  private:
+  // The stick man template whose ID is the profile's current stick man; the first
+  // one (written back to the profile) when the stored id names none.
   TemplateRef CurrentStickManTemplate() const;
   void _InstanceVehicle(int id, bool anim);
   void ApplyPose(int index);

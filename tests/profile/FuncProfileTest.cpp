@@ -7,9 +7,11 @@
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/settings/SqliteSettingsStore.h"
 #include "profile/Func.h"
 #include "support/LogCapture.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 namespace bf {
 namespace {
@@ -259,6 +261,75 @@ TEST_F(Profile, FirstLaunchWipesTheStoreAndStoresAnOfferedSystemLanguage) {
     EXPECT_EQ(Settings().HasKey("Language"), c.storedLanguage.has_value());
     EXPECT_EQ(func.Language(), c.storedLanguage.value_or("English"));
   }
+}
+
+// A save that lost its "New" row but still holds a player's progress.
+void FillWithoutMarker(SettingsStore& store) {
+  store.SetFloat("Coin", 300.0f);
+  store.SetString("MapUnLock", "1-2");
+  store.SetInt("BestScore1", 900);
+}
+
+TEST_F(Profile, FirstLaunchOverKeysKeepsACopyOfTheFileAndSaysHowManyKeysGo) {
+  test::TempDir dir;
+  World launch;
+  launch.SetService(SettingsStore::OpenFolder(dir.path()).store);
+  FillWithoutMarker(Settings());
+  test::LogCapture log;
+  launch.CreateGameObject("Profile")->AddComponent<Func>();
+
+  EXPECT_FALSE(Settings().HasKey("Coin"));
+  EXPECT_EQ(log.Count("removes its 3 keys"), 1);
+  std::vector<std::filesystem::path> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    if (entry.path().filename().string().rfind("settings.db.before-reset-", 0) == 0) copies.push_back(entry.path());
+  }
+  ASSERT_EQ(copies.size(), 1u);
+  auto copy = SqliteSettingsStore::Open(copies[0]);
+  ASSERT_TRUE(copy.store) << copy.reason;
+  EXPECT_EQ(copy.store->GetFloat("Coin", 0.0f), 300.0f);
+  EXPECT_EQ(copy.store->GetInt("BestScore1", 0), 900);
+}
+
+TEST_F(Profile, FreshInstallResetsWithoutACopy) {
+  test::TempDir dir;
+  World launch;
+  launch.SetService(SettingsStore::OpenFolder(dir.path()).store);
+  launch.CreateGameObject("Profile")->AddComponent<Func>();
+  EXPECT_EQ(Settings().GetString("New"), "Choi Lan dau ne");
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    EXPECT_EQ(entry.path().filename().string().find("before-reset"), std::string::npos) << entry.path();
+  }
+}
+
+// A store whose file cannot be copied (the disk is full, say).
+class UncopyableStore final : public SettingsStore {
+ public:
+  bool HasKey(const std::string& key) override { return inner_->HasKey(key); }
+  int GetInt(const std::string& key, int fallback) override { return inner_->GetInt(key, fallback); }
+  float GetFloat(const std::string& key, float fallback) override { return inner_->GetFloat(key, fallback); }
+  std::string GetString(const std::string& key, const std::string& fallback) override {
+    return inner_->GetString(key, fallback);
+  }
+  void SetInt(const std::string& key, int value) override { inner_->SetInt(key, value); }
+  void SetFloat(const std::string& key, float value) override { inner_->SetFloat(key, value); }
+  void SetString(const std::string& key, const std::string& value) override { inner_->SetString(key, value); }
+  void DeleteKey(const std::string& key) override { inner_->DeleteKey(key); }
+  void DeleteAll() override { inner_->DeleteAll(); }
+  int KeyCount() override { return inner_->KeyCount(); }
+  std::optional<std::string> KeepCopy(const std::string&) override { return std::nullopt; }
+
+ private:
+  std::unique_ptr<SettingsStore> inner_ = SettingsStore::InMemory();
+};
+
+TEST_F(Profile, FirstLaunchThatCannotKeepACopyKeepsTheKeys) {
+  World launch;
+  launch.SetService<SettingsStore>(std::make_unique<UncopyableStore>());
+  FillWithoutMarker(Settings());
+  launch.CreateGameObject("Profile")->AddComponent<Func>();
+  EXPECT_EQ(Settings().GetFloat("Coin"), 300.0f);
+  EXPECT_EQ(Settings().GetString("New"), "Choi Lan dau ne") << "so the next launch does not try again";
 }
 
 TEST_F(Profile, LaterLaunchFindsTheMarkerAndWipesNothing) {
