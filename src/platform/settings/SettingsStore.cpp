@@ -78,7 +78,7 @@ SettingsStore::Opening SettingsStore::OpenFolder(const fs::path& folder) {
     if (!IsPassingFileError(error.value())) return {nullptr, Refusal::CannotHoldSave, error.message()};
     log::Warn("settings: cannot create the data folder {} now ({}); nothing is saved this time", folder.string(),
               error.message());
-    return {InMemory()};
+    return {InMemory(), Refusal::None, {}};
   }
   FolderLock::Attempt lock = FolderLock::Take(folder);
   switch (lock.outcome) {
@@ -92,9 +92,9 @@ SettingsStore::Opening SettingsStore::OpenFolder(const fs::path& folder) {
       log::Warn("settings: cannot lock the data folder {} now ({}); nothing is saved this time, the save is left "
                 "as it is and tried again at the next launch",
                 folder.string(), lock.reason);
-      return {InMemory()};
+      return {InMemory(), Refusal::None, {}};
   }
-  return {OpenFile(folder / "settings.db", std::move(lock.lock))};
+  return {OpenFile(folder / "settings.db", std::move(lock.lock)), Refusal::None, {}};
 }
 
 fs::path SettingsStore::DefaultFolder(const std::string& dataDirFlag) {

@@ -24,7 +24,7 @@ const char* KindName(const StoredValue& value) {
 
 // The stored number for a log line; text and bytes are not echoed.
 std::string Shown(const StoredValue& value) {
-  if (const auto* whole = std::get_if<std::int64_t>(&value)) return " " + std::to_string(*whole);
+  if (const auto* whole = std::get_if<std::int64_t>(&value)) return fmt::format(" {}", *whole);
   if (const auto* real = std::get_if<double>(&value)) return fmt::format(" {}", *real);
   return {};
 }
