@@ -15,6 +15,8 @@ PACKAGES=(
   fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the fuzz preset: clang and its libFuzzer runtime
+  clang libclang-rt-14-dev
   xvfb xauth
   # clicks for the window tests (the advert card's close button)
   xdotool

@@ -32,8 +32,9 @@ std::unique_ptr<GameObject> CopyStructure(const GameObject& source, CloneMap& ma
     if (component.get() == &from) continue;
     const ComponentType* type = component->Type();
     if (type == nullptr) {
+      const Component& unregistered = *component;
       log::Error("copy of '{}': a component of type {} is not registered and is left out", source.name(),
-                 typeid(*component).name());
+                 typeid(unregistered).name());
       continue;
     }
     std::unique_ptr<Component> made = type->create();
