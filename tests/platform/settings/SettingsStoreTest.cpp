@@ -6,13 +6,13 @@
 
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/settings/SettingsStore.h"
 #include "RawDatabase.h"
+#include "support/FileBytes.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -20,11 +20,6 @@ namespace bf {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int CountNamed(const fs::path& dir, const std::string& prefix) {
   int count = 0;
@@ -203,7 +198,7 @@ TEST(SqliteSettings, PassingTroubleKeepsTheFileUntouchedAndPlaysInMemory) {
     test::TempDir dir;
     SettingsStore::OpenFolder(dir.path()).store->SetFloat("Coin", 77.0f);
     trouble.arrange(dir.path());
-    const std::string before = FileBytes(dir / "settings.db");
+    const std::string before = test::FileBytes(dir / "settings.db");
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -228,7 +223,7 @@ TEST(SqliteSettings, PassingTroubleKeepsTheFileUntouchedAndPlaysInMemory) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no store, 11: the store lost a write, 12: not one warning";
     EXPECT_EQ(CountNamed(dir.path(), "settings.db.broken-"), 0);
-    EXPECT_EQ(FileBytes(dir / "settings.db"), before);
+    EXPECT_EQ(test::FileBytes(dir / "settings.db"), before);
 
     trouble.clear(dir.path());
     test::RawDatabase raw(dir / "settings.db");

@@ -19,7 +19,7 @@ int Lines(const std::string& text) { return static_cast<int>(std::count(text.beg
 // The game and the simulator both start on the folder.
 const char* const kLaunches[] = {"--headless --frames 3 --data-dir ", "sim --max-seconds 1 --data-dir "};
 
-TEST(DataFolder, FolderThatCannotHoldASaveExitsTwoWithOneLine) {
+TEST(LaunchSave, FolderThatCannotHoldASaveExitsTwoWithOneLine) {
   for (const char* folder : {"/dev/null", "/proc/self"}) {
     for (const char* launch : kLaunches) {
       SCOPED_TRACE(std::string(launch) + folder);
@@ -31,7 +31,7 @@ TEST(DataFolder, FolderThatCannotHoldASaveExitsTwoWithOneLine) {
   }
 }
 
-TEST(DataFolder, SecondCopyOnTheFolderExitsTwoUnlessAskedToPlayInMemory) {
+TEST(LaunchSave, SecondCopyOnTheFolderExitsTwoUnlessAskedToPlayInMemory) {
   test::TempDir dir;
   auto held = SettingsStore::OpenFolder(dir.path());
   ASSERT_TRUE(held.store);
@@ -51,7 +51,7 @@ TEST(DataFolder, SecondCopyOnTheFolderExitsTwoUnlessAskedToPlayInMemory) {
   EXPECT_EQ(held.store->GetFloat("Coin"), 40.0f) << "the run in memory must not touch the held save";
 }
 
-TEST(DataFolder, UnknownMapExitsTwoBeforeTheSaveIsTouched) {
+TEST(LaunchSave, UnknownMapExitsTwoBeforeTheSaveIsTouched) {
   test::TempDir dir;
   const auto data = dir / "data";
   const test::CommandOutcome o = test::RunBonefall("--headless --frames 3 --map 999 --data-dir " + data.string());
@@ -60,7 +60,7 @@ TEST(DataFolder, UnknownMapExitsTwoBeforeTheSaveIsTouched) {
   EXPECT_FALSE(std::filesystem::exists(data / "settings.db"));
 }
 
-TEST(DataFolder, LongBadValuesAreEchoedShort) {
+TEST(LaunchSave, LongBadValuesAreEchoedShort) {
   const std::string huge(5000, '7');
   for (const std::string& args : {"--frames x" + huge, "sim --force " + huge, "--" + huge}) {
     SCOPED_TRACE(args.substr(0, 12));
