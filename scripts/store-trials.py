@@ -10,8 +10,8 @@ that is half written: the coin balance is exactly the balance after the
 acknowledged runs or after one more, the best score is one the runs really
 reached. The save carries over from trial to trial, like a player's.
 
-    python3 scripts/store_trials.py                      # 1000 kills, release build
-    python3 scripts/store_trials.py --kills 20 --binary build/asan/bonefall
+    python3 scripts/store-trials.py                      # 1000 kills, release build
+    python3 scripts/store-trials.py --kills 20 --binary build/asan/bonefall
 """
 import argparse
 import json
