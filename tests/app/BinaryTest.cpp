@@ -56,7 +56,7 @@ TEST(Binary, ClockOptionStartsTheGameAtThatLocalTime) {
   const std::string args = "--headless --frames 3 --data-dir " + dir.path().string();
   test::CommandOutcome o = test::RunBonefall(args + " --clock \"2026-12-20 10:00:00\" --utc-offset +07:00");
   ASSERT_EQ(o.exitCode, 0) << o.output;
-  auto store = SettingsStore::OpenFolder(dir.path());
+  auto store = SettingsStore::OpenFolder(dir.path()).store;
   EXPECT_EQ(store->GetString("timeZone"), "+07:00");
   EXPECT_EQ(store->GetString("FirstLoginDay"), "20/12/2026 10:00:00");
   EXPECT_EQ(store->GetString("FirstLoginWeek"), "20/12/2026 00:00:00");
@@ -64,7 +64,7 @@ TEST(Binary, ClockOptionStartsTheGameAtThatLocalTime) {
   store.reset();
   // Two days on, in another zone: a new day, the third day of play, the first zone kept.
   ASSERT_EQ(test::RunBonefall(args + " --clock \"2026-12-22 09:00:00\" --utc-offset +09:00").exitCode, 0);
-  store = SettingsStore::OpenFolder(dir.path());
+  store = SettingsStore::OpenFolder(dir.path()).store;
   EXPECT_EQ(store->GetString("FirstLoginDay"), "22/12/2026 09:00:00");
   EXPECT_EQ(store->GetString("FirstLoginWeek"), "22/12/2026 09:00:00");
   EXPECT_EQ(store->GetInt("retention", -1), 2);
