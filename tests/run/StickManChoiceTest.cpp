@@ -20,7 +20,7 @@ TEST_F(StickManChoice, AStoredIdNamingNoStickManFallsBackToTheFirstAndIsWrittenB
     test::LogCapture log;
     OpenMap(1);
     ASSERT_NE(run_->CurrentStickMan(), nullptr) << "a bad stored id must not block the run";
-    EXPECT_EQ(run_->CurrentStickMan()->ID, 1);
+    EXPECT_EQ(run_->CurrentStickMan()->settings.ID, 1);
     EXPECT_EQ(profile_->StickManCurrent(), 1.0f);
     // A second stick man (the next run) finds the mended id: no second line.
     run_->InstantiateStick();
@@ -32,7 +32,7 @@ TEST_F(StickManChoice, AStoredIdOfAnotherStickManIsKept) {
   profile_->SetStickManCurrent(3.0f);
   OpenMap(1);
   ASSERT_NE(run_->CurrentStickMan(), nullptr);
-  EXPECT_EQ(run_->CurrentStickMan()->ID, 3);
+  EXPECT_EQ(run_->CurrentStickMan()->settings.ID, 3);
   EXPECT_EQ(profile_->StickManCurrent(), 3.0f);
 }
 
