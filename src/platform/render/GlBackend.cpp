@@ -144,15 +144,7 @@ void GlBackend::SetTarget(int windowWidth, int windowHeight, const ViewportRect&
   viewport_ = viewport;
 }
 
-void GlBackend::BeginFrame(int, int) {
-  ++frame_;
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, windowWidth_, windowHeight_);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);  // the letter-box bars
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-  glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-  glEnable(GL_SCISSOR_TEST);
+void GlBackend::PrepareState() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -163,6 +155,18 @@ void GlBackend::BeginFrame(int, int) {
   glActiveTexture(GL_TEXTURE0);
 }
 
+void GlBackend::BeginFrame(int, int) {
+  ++frame_;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, windowWidth_, windowHeight_);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);  // the letter-box bars
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  glEnable(GL_SCISSOR_TEST);
+  PrepareState();
+}
+
 void GlBackend::DrawCamera(const Camera& camera, const DrawList& list) {
   if (camera.clearFlags == CameraClearFlags::SolidColor) {
     const Color& c = camera.backgroundColor;
@@ -171,10 +175,13 @@ void GlBackend::DrawCamera(const Camera& camera, const DrawList& list) {
   } else if (camera.clearFlags == CameraClearFlags::Depth) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  mesh_.Build(list, PixelScaleOf(camera, viewport_.height));
+  DrawTriangles(list, PixelScaleOf(camera, viewport_.height), camera.viewProjection());
+}
+
+void GlBackend::DrawTriangles(const DrawList& list, const PixelScale& scale, const glm::mat4& viewProjection) {
+  mesh_.Build(list, scale);
   if (mesh_.indices().empty()) return;
-  const glm::mat4 viewProj = camera.viewProjection();
-  glUniformMatrix4fv(viewProjLocation_, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniformMatrix4fv(viewProjLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh_.vertices().size() * sizeof(Vertex)),
                mesh_.vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh_.indices().size() * sizeof(std::uint32_t)),
@@ -188,6 +195,38 @@ void GlBackend::DrawCamera(const Camera& camera, const DrawList& list) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
   }
+}
+
+std::optional<PngImage> GlBackend::DrawOffscreen(const OffscreenView& view, const DrawList& list) {
+  const int width = std::max(1, view.width), height = std::max(1, view.height);
+  GLuint target = 0, framebuffer = 0;
+  target = Upload(width, height, nullptr, 0);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+  std::optional<PngImage> picture;
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    log::Error("render: no off-screen frame buffer of {}x{}", width, height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    const Color& c = view.background;
+    glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);  // premultiplied, as blending leaves the rest
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    PrepareState();
+    DrawTriangles(list, view.scale, view.viewProjection);
+    picture = ReadBack(0, 0, width, height);
+    // Blending onto a see-through background leaves colours multiplied by their alpha.
+    for (std::size_t i = 0; i + 3 < picture->rgba.size(); i += 4) {
+      const int alpha = picture->rgba[i + 3];
+      if (alpha == 0 || alpha == 255) continue;
+      for (std::size_t k = i; k < i + 3; ++k) picture->rgba[k] = static_cast<std::uint8_t>(std::min(255, picture->rgba[k] * 255 / alpha));
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &target);
+  return picture;
 }
 
 void GlBackend::EndFrame() {
@@ -240,22 +279,27 @@ void GlBackend::EvictUnusedText() {
 }
 
 PngImage GlBackend::ReadPixels() const {
-  PngImage image{windowWidth_, windowHeight_, {}};
-  image.rgba.resize(static_cast<std::size_t>(windowWidth_) * windowHeight_ * 4);
+  PngImage image = ReadBack(0, 0, windowWidth_, windowHeight_);
+  // The frame is opaque whatever alpha blending left behind.
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  return image;
+}
+
+PngImage GlBackend::ReadBack(int x, int y, int width, int height) const {
+  PngImage image{width, height, {}};
+  image.rgba.resize(static_cast<std::size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, windowWidth_, windowHeight_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   // OpenGL reads bottom row first; PNG wants the top row first.
-  const std::size_t row = static_cast<std::size_t>(windowWidth_) * 4;
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
   std::vector<std::uint8_t> swap(row);
-  for (int y = 0; y < windowHeight_ / 2; ++y) {
-    std::uint8_t* a = image.rgba.data() + y * row;
-    std::uint8_t* b = image.rgba.data() + (windowHeight_ - 1 - y) * row;
+  for (int r = 0; r < height / 2; ++r) {
+    std::uint8_t* a = image.rgba.data() + r * row;
+    std::uint8_t* b = image.rgba.data() + (height - 1 - r) * row;
     std::memcpy(swap.data(), a, row);
     std::memcpy(a, b, row);
     std::memcpy(b, swap.data(), row);
   }
-  // The frame is opaque whatever alpha blending left behind.
-  for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
   return image;
 }
 

@@ -29,15 +29,22 @@ class GlBackend : public RenderBackend {
   void BeginFrame(int widthPixels, int heightPixels) override;
   void DrawCamera(const Camera& camera, const DrawList& list) override;
   void EndFrame() override;
+  std::optional<PngImage> DrawOffscreen(const OffscreenView& view, const DrawList& list) override;
   // The window's pixels as drawn so far (call before the buffers swap).
   PngImage ReadPixels() const;
 
  private:
   GlBackend() = default;
   bool Init(bool gles);
+  // Blending, program and buffers as every drawing wants them.
+  void PrepareState();
+  // Builds the list's triangles and draws them through `viewProjection`.
+  void DrawTriangles(const DrawList& list, const PixelScale& scale, const glm::mat4& viewProjection);
   std::uint32_t PictureTexture(const Texture& texture);
   std::uint32_t TextTexture(std::string_view line, int pixelSize);
   void EvictUnusedText();
+  // Pixels of the bound frame buffer, first row at the top.
+  PngImage ReadBack(int x, int y, int width, int height) const;
 
   std::uint32_t program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0, white_ = 0;
   int viewProjLocation_ = -1;

@@ -18,6 +18,12 @@ void Walk(const GameObject& object, std::vector<const Renderer*>& out) {
 }
 }  // namespace
 
+void DrawTree(const GameObject& root, DrawList& list) {
+  std::vector<const Renderer*> renderers;
+  Walk(root, renderers);
+  for (const Renderer* r : renderers) r->Draw(list);
+}
+
 RenderSystem::RenderSystem(World& world, std::unique_ptr<RenderBackend> backend)
     : world_(world), backend_(std::move(backend)) {}
 

@@ -15,6 +15,10 @@ namespace bf {
 class Camera;
 class Renderer;
 
+// Draws every shown renderer of the active part of a tree, in tree order,
+// whatever its layer; the tree may belong to no world (a template's copy).
+void DrawTree(const GameObject& root, DrawList& list);
+
 class RenderSystem : public WorldSystem {
  public:
   explicit RenderSystem(World& world, std::unique_ptr<RenderBackend> backend = nullptr);

@@ -40,4 +40,16 @@ const Texture* TextureLibrary::Load(std::string_view path) {
   return result;
 }
 
+const Texture* TextureLibrary::Add(std::string_view path, int width, int height, std::vector<std::uint8_t> rgba) {
+  std::unique_ptr<Texture>& slot = byPath_[std::string(path)];
+  // A texture already handed out is refilled in place, so pointers to it stay good.
+  if (!slot) slot = std::make_unique<Texture>();
+  slot->path = std::string(path);
+  slot->width = width;
+  slot->height = height;
+  slot->rgba = std::move(rgba);
+  slot->serial = gNextSerial++;  // a new serial makes back-ends upload the new pixels
+  return slot.get();
+}
+
 }  // namespace bf

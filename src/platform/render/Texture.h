@@ -27,6 +27,10 @@ class TextureLibrary {
   explicit TextureLibrary(Resources& resources) : resources_(resources) {}
   // The texture, or none (logged once per path) when missing or undecodable.
   const Texture* Load(std::string_view path);
+  // Keeps a picture made at run time (RGBA8, first row at the top) under
+  // `path`; later loads of the path find it. A texture already at that path
+  // takes the new pixels in place.
+  const Texture* Add(std::string_view path, int width, int height, std::vector<std::uint8_t> rgba);
   // The world's library, made on first use.
   static TextureLibrary& Of(World& world);
 

@@ -19,6 +19,15 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // A frame that took longer (a stall, a breakpoint) counts as this long.
 constexpr double kLongestFrame = 0.1;
+
+bool Shoot(const GlBackend& backend, const std::string& file) {
+  if (!WritePng(file, backend.ReadPixels())) {
+    log::Error("screenshot could not be written to {}", file);
+    return false;
+  }
+  log::Info("screenshot written to {}", file);
+  return true;
+}
 }  // namespace
 
 int RunInWindow(World& world, Window& window, const HostOptions& options) {
@@ -31,26 +40,23 @@ int RunInWindow(World& world, Window& window, const HostOptions& options) {
   // Only a windowed run sounds; headless runs never open an audio device.
   AudioSystem::AddWithDevice(world);
 
-  // A screenshot run steps fixed frames, so its picture does not depend on the machine's speed.
-  const bool fixedStep = !options.screenshot.empty();
+  // A run that takes pictures or plays a script steps fixed frames, so it does not depend on the machine's speed.
+  const bool fixedStep = !options.screenshot.empty() || !options.shots.empty() || options.beforeFrame;
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   int result = 0;
   for (int frame = 1; options.frames == 0 || frame <= options.frames; ++frame) {
     if (!window.PollEvents()) break;
     backend->SetTarget(window.drawableWidth(), window.drawableHeight(), window.viewport());
+    if (options.beforeFrame) options.beforeFrame(frame);
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - last) / static_cast<double>(frequency);
     last = now;
     world.Tick(static_cast<float>(fixedStep ? kFrameSeconds : std::clamp(elapsed, 0.0, kLongestFrame)));
     if (frame == 1 && Camera::allCameras().empty()) log::Warn("nothing to draw: the scene has no enabled camera");
-    if (frame == options.frames && !options.screenshot.empty()) {
-      if (WritePng(options.screenshot, backend->ReadPixels())) {
-        log::Info("screenshot written to {}", options.screenshot);
-      } else {
-        log::Error("screenshot could not be written to {}", options.screenshot);
-        result = 1;
-      }
+    if (frame == options.frames && !options.screenshot.empty() && !Shoot(*backend, options.screenshot)) result = 1;
+    for (const auto& [at, file] : options.shots) {
+      if (at == frame && !Shoot(*backend, file)) result = 1;
     }
     window.Swap();
     if (!window.vsync()) {

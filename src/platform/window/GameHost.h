@@ -2,7 +2,10 @@
 // Runs a world in a window: about 60 frames a second, each frame polls the
 // window's events, ticks the world (which draws through the GL back-end) and
 // shows the result.
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bf {
 
@@ -12,6 +15,10 @@ class Window;
 struct HostOptions {
   int frames = 0;          // 0: until the window is closed
   std::string screenshot;  // write the last frame here (PNG), read back from the frame buffer
+  // Pictures of chosen frames (frame number from 1, PNG file), written once the frame is drawn.
+  std::vector<std::pair<int, std::string>> shots;
+  // Runs before each frame (numbered from 1) is ticked: scripted input goes in here.
+  std::function<void(int frame)> beforeFrame;
 };
 
 // Returns the process exit code: 0 done, 1 failure (no back-end, screenshot not written).
