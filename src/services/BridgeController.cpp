@@ -40,6 +40,25 @@ void BridgeController::ShowRewarded(const std::string& placement, std::function<
   log::Debug("ads: no rewarded advert ready for \"{}\"", placement);
 }
 
+bool BridgeController::IsShowAdsPlay() const { return Settings().GetInt("ShowAdsPlay", 0) == 1; }
+bool BridgeController::IsRewardRateGame() const { return Settings().GetInt("IsRewardRateGame", 0) == 1; }
+
+void BridgeController::RateGame(const std::function<void()>& onRateRewarded) {
+  log::Debug("=====Rate Success=====");
+  if (onRateRewarded) onRateRewarded();
+  log::Debug("rate: no store review flow on this platform");
+}
+
+void BridgeController::ShareGame(const std::function<void()>& onShareRewarded) {
+  log::Debug("=====Share Success=====");
+  if (onShareRewarded) onShareRewarded();
+  log::Debug("share: no store page on this platform");
+}
+
+void BridgeController::SetUserProperty(const std::string& name, const std::string& value) {
+  LogEvent("user_property", {{"name", name}, {"value", value}});
+}
+
 void BridgeController::LoadNative(int id) { log::Debug("NATIVE -----x- load{}", id); }
 void BridgeController::ShowNative() { log::Debug("NATIVE -----x- show"); }
 void BridgeController::HideNative() { log::Debug("NATIVE -----x- hide"); }
@@ -71,6 +90,11 @@ void BridgeController::LogLevelCompleteWithParameter(int level) {
 void BridgeController::LogEarnCurrency(const std::string& typeCurrency, int amountEarn, const std::string& source) {
   LogEvent("earn_virtual_currency",
            {{"virtual_currency_name", typeCurrency}, {"value", std::to_string(amountEarn)}, {"source", source}});
+}
+
+void BridgeController::LogSpendCurrency(const std::string& typeCurrency, int amountSpend, const std::string& itemName) {
+  LogEvent("spend_virtual_currency",
+           {{"virtual_currency_name", typeCurrency}, {"value", std::to_string(amountSpend)}, {"item_name", itemName}});
 }
 
 }  // namespace bf
