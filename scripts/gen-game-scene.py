@@ -17,6 +17,8 @@ UI_LAYER = 5
 # Every render layer but the UI and the two background layers.
 WORLD_LAYERS = (1 << 30) - 1 - (1 << 5)
 DARK = [0.09, 0.12, 0.18, 0.82]
+# The main menu of the nested menu screens, target of the run screen's pause and menu buttons.
+MAIN_MENU = ("Menus", "MainMenuCTL")
 WHITE = "#ffffff"
 GOLD = "#ffd54a"
 RED = "#e5533d"
@@ -66,9 +68,9 @@ def text_child(text, size=30, color=WHITE, key=None):
 
 
 def button(name, text, anchor, size, pos, color, clicks=(), press=(), release=(), key=None, active=True,
-           text_size=30, children=()):
+           text_size=30, children=(), target=("RunController", "GamePlayCTL")):
     def calls(methods):
-        return [{"target": "RunController", "type": "GamePlayCTL", "method": m} for m in methods]
+        return [{"target": target[0], "type": target[1], "method": m} for m in methods]
     comp = {"type": "Button"}
     if clicks:
         comp["onClick"] = calls(clicks)
@@ -154,33 +156,8 @@ def run_screen():
     ])
     watch = button("BtnWatchCoins", "+Coins", (1, 1), (170, 70), (-20, -20), GOLD, clicks=["WatchVideo"],
                    text_size=24)
-    # Pause and settings come with the menus; hidden until then.
-    setting = button("BtnSetting", "II", (1, 1), (70, 70), (-200, -20), DARK, text_size=30, active=False)
-
-    vehicle_panel = panel("PnlVehicle", (0.5, 0.5), (1000, 520), (0, 20), [
-        label("Title", "Vehicles", 36, anchor=(0.5, 1), box=(600, 60), pos=(0, -10), color=GOLD,
-              extra=[{"type": "UITextLanguageUpdate", "textID": "Vehicles"}]),
-        node("Items", [rect((0.5, 0.5), (960, 400), (0, -20)),
-                       {"type": "Grid", "cellWidth": 190, "cellHeight": 76, "maxPerLine": 5},
-                       {"type": "RunItemPanel", "kind": "Vehicle"}]),
-        button("Close", "X", (1, 1), (70, 70), (-10, -10), RED, clicks=["ShowPnlVehicle"]),
-    ], active=False)
-    stick_panel = panel("PnlStickShop", (0.5, 0.5), (1000, 420), (0, 20), [
-        label("Title", "StickMen", 36, anchor=(0.5, 1), box=(600, 60), pos=(0, -10), color=GOLD,
-              extra=[{"type": "UITextLanguageUpdate", "textID": "StickMen"}]),
-        node("Items", [rect((0.5, 0.5), (960, 300), (0, -20)),
-                       {"type": "Grid", "cellWidth": 190, "cellHeight": 76, "maxPerLine": 5},
-                       {"type": "RunItemPanel", "kind": "StickMan"}]),
-        button("Close", "X", (1, 1), (70, 70), (-10, -10), RED, clicks=["ShowStickShop"]),
-    ], active=False)
-    prop_panel = panel("PnlProp", (0.5, 0.5), (1000, 420), (0, 20), [
-        label("Title", "Props", 36, anchor=(0.5, 1), box=(600, 60), pos=(0, -10), color=GOLD,
-              extra=[{"type": "UITextLanguageUpdate", "textID": "Props"}]),
-        node("Items", [rect((0.5, 0.5), (960, 300), (0, -20)),
-                       {"type": "Grid", "cellWidth": 190, "cellHeight": 76, "maxPerLine": 5},
-                       {"type": "RunItemPanel", "kind": "Prop"}]),
-        button("Close", "X", (1, 1), (70, 70), (-10, -10), RED, clicks=["UnActivePnlProp"]),
-    ], active=False)
+    setting = button("BtnSetting", "II", (1, 1), (70, 70), (-200, -20), DARK, clicks=["ActivePause"], text_size=30,
+                     target=MAIN_MENU)
 
     rows = [("RowDmg", "Damage", 150), ("RowAir", "Air", 96), ("RowFlip", "Flips", 42),
             ("RowBone", "BoneBreaks", -12), ("RowVehicle", "VehicleBreaks", -66), ("RowCoin", "Coins", -120)]
@@ -191,7 +168,8 @@ def run_screen():
         node("GridButtonBottom", [rect((0.5, 0), (600, 100), (0, 20))], [
             button("BtnReplay", "Replay", (0.5, 0.5), (220, 84), (-120, 0), GREEN, clicks=["ReplayGame"],
                    key="Replay", active=False),
-            button("BtnBackToMenu", "Menu", (0.5, 0.5), (220, 84), (120, 0), BLUE, key="Menu", active=False),
+            button("BtnBackToMenu", "Menu", (0.5, 0.5), (220, 84), (120, 0), BLUE, clicks=["BackToMenu"], key="Menu",
+                   active=False, target=MAIN_MENU),
             button("BtnX2Coin", "x3", (0.5, 0.5), (160, 84), (0, 0), GOLD, clicks=["X2Coin"], active=False),
         ]),
         node("CoinFrom", [rect((0.5, 0.5), (10, 10), (200, -120))]),
@@ -199,10 +177,10 @@ def run_screen():
     coin_popup = label("TxtCoin", "+0", 48, anchor=(1, 1), box=(200, 60), pos=(-20, -100), color=GOLD,
                        active=False)
 
+    # Shown by the menus when a run starts.
     return node("Canvas", [{"type": "Canvas", "camera": "CameraUI"}, {"type": "RectTransform"}], [
-        score, watch, setting, left, eject_group, done, force_button, countdown,
-        vehicle_panel, stick_panel, prop_panel, end_panel, coin_popup,
-    ])
+        score, watch, setting, left, eject_group, done, force_button, countdown, end_panel, coin_popup,
+    ], active=False)
 
 
 def row_value(name):
@@ -220,15 +198,14 @@ def run_controller():
             "type": "GamePlayCTL",
             "_CameraFl": "MainCamera",
             "_ParentInstantiate": "Run",
-            "_SoundClick": "ClickSound",
             "_ButtonStart": "Canvas/ButtonStart",
             "_ButtonLeft": "Canvas/ButtonLeft",
             "_ButtonEject": "Canvas/EjectGroup/ButtonEject",
             "_ButtonProp": "Canvas/ButtonLeft/ButtonProp",
             "_ButtonPropDone": "Canvas/ButtonPropDone",
-            "_PnlVehicle": "Canvas/PnlVehicle",
-            "_PnlStickShop": "Canvas/PnlStickShop",
-            "_PnlProp": "Canvas/PnlProp",
+            "_PnlVehicle": "Menus/Canvas/RunPanels/PnlVehicle",
+            "_PnlStickShop": "Menus/Canvas/RunPanels/PnlStickShop",
+            "_PnlProp": "Menus/Canvas/RunPanels/PnlProp",
             "_PnlEndGame": "Canvas/PnlEndGame",
             "_TxtScore": "Canvas/PnlScore/TxtScore",
             "_TxtBestScore": "Canvas/PnlScore/TxtBestScore",
@@ -296,7 +273,6 @@ def scene():
         "children": [
             # The profile comes first: it loads the catalogue and marks a first launch before anything writes.
             {"name": "Profile", "components": [{"type": "Func", "_IsNoel": False}]},
-            {"name": "Language", "components": [{"type": "LanguageCTL"}]},
             {"name": "Bridge", "components": [{"type": "BridgeController"}]},
             # The particle registry and its effects (node "Particles").
             {"template": "Effects/Particles"},
@@ -316,9 +292,11 @@ def scene():
             {"name": "CameraUI", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 360, "depth": 10,
                                                   "cullingMask": 1 << UI_LAYER, "clearFlags": "Depth"}]},
             {"name": "Music", "components": [{"type": "AudioSource", "loop": True, "volume": 0.5, "playOnAwake": False}]},
-            {"name": "ClickSound", "components": [{"type": "AudioSource", "clip": "Sounds/UI/click", "playOnAwake": False}]},
             {"name": "Run"},
             run_screen(),
+            # Main menu, map screen, shops and panels (scripts/gen-menu-screens.py), above the run screen.
+            {"template": "Scenes/Menus", "set": {"MainMenuCTL": {"_PnlGamePlay": "Canvas"},
+                                                 "Canvas:Canvas": {"camera": "CameraUI"}}},
             {"name": "RunController", "components": run_controller()},
         ],
     }

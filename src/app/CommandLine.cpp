@@ -57,12 +57,14 @@ std::string UsageText() {
          "  --data-dir DIR      keep the save file in DIR (default: $BONEFALL_DATA_DIR,\n"
          "                      $XDG_DATA_HOME/bonefall or ~/.local/share/bonefall)\n"
          "  --seed S            seed the game's random generator\n"
-         "  --map N             start a run on map N (default 1)\n"
+         "  --map N             start a run on map N instead of opening the main menu\n"
          "  --demo NAME         show an engine demo scene instead of the game (ui)\n"
          "  --screenshot FILE   write the last frame to FILE (PNG); use with --frames\n"
          "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
          "                      start the device clock at this local time (no online time)\n"
          "  --utc-offset +HH:MM the device's offset from UTC for --clock (default: this machine's)\n"
+         "  --input FILE        play the taps, keys and screenshots listed in FILE\n"
+         "                      (lines: FRAME tap X Y | FRAME key NAME | FRAME shot PNG)\n"
          "  --help              show this text\n";
 }
 
@@ -119,12 +121,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       auto v = value();
       o.utcOffsetMinutes = v ? Device::ParseUtcOffset(*v) : std::nullopt;
       if (!o.utcOffsetMinutes) return fail(fmt::format("bonefall: --utc-offset needs +HH:MM or -HH:MM, got '{}'", v.value_or("")));
+    } else if (arg == "--input") {
+      auto v = value();
+      if (!v || v->empty()) return fail("bonefall: --input needs a script file");
+      o.input = *v;
     } else {
       return fail(fmt::format("bonefall: unknown option '{}' (see bonefall --help)", Echo(arg)));
     }
   }
-  if (o.mode == LaunchOptions::Mode::Headless && o.frames == 0) {
-    return fail("bonefall: --headless needs --frames N");
+  if (o.mode == LaunchOptions::Mode::Headless && o.frames == 0 && o.input.empty()) {
+    return fail("bonefall: --headless needs --frames N (or --input)");
   }
   if (o.utcOffsetMinutes && !o.clock) return fail("bonefall: --utc-offset needs --clock");
   if (!o.screenshot.empty() && o.frames == 0) return fail("bonefall: --screenshot needs --frames N");

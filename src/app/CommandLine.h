@@ -18,11 +18,12 @@ struct LaunchOptions {
   std::optional<std::uint32_t> seed;
   std::string demo;        // a demo scene instead of the game
   std::string screenshot;  // write the last frame to this PNG file
-  int map = 1;
   // --clock: the device's local time at start-up (the game clock starts there
   // and runs offline); --utc-offset: the device's zone (default: the machine's).
   std::optional<DateTime> clock;
   std::optional<int> utcOffsetMinutes;
+  std::string input;       // a script of taps, keys and screenshots (InputScript.h)
+  std::optional<int> map;  // start a run on this map; none opens the main menu
 };
 
 struct ParseResult {

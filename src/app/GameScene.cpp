@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "menus/MainMenuCTL.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
@@ -18,19 +19,24 @@ GameObject* LoadGameScene(World& world) {
   return world.Instantiate(scene);
 }
 
-bool OpenRun(World& world, int mapId) {
-  world.Tick(1.0f / 60.0f);
+bool StartRun(World& world, int mapId) {
   GamePlayCTL* run = world.GetService<GamePlayCTL>();
   Func* profile = world.GetService<Func>();
-  if (!run || !profile) {
-    log::Error("game scene: no run controller or profile to start a run with");
+  MainMenuCTL* screens = world.GetService<MainMenuCTL>();
+  if (!run || !profile || !screens) {
+    log::Error("game scene: no run controller, profile or screens to start a run with");
     return false;
   }
   const TemplateRef map = LoadMapTemplate(*profile, mapId);
   if (!map) return false;
-  run->StartGame();
+  screens->ShowGamePlay();
   run->_CreMap(map, false);
   return true;
+}
+
+bool OpenRun(World& world, int mapId) {
+  world.Tick(1.0f / 60.0f);
+  return StartRun(world, mapId);
 }
 
 }  // namespace bf

@@ -10,8 +10,12 @@ class World;
 // The scene's root; none (with an error line) when the template is missing.
 GameObject* LoadGameScene(World& world);
 
-// Runs the scene's first frame and opens map `mapId` for a run, as the map
-// screen's play button does; false (logged) when the scene or the map is missing.
+// Opens map `mapId` for a run as the map screen's play button does: the run
+// screen shows, with a fresh stick man on the map's copy. False (logged) when
+// the scene's screens or run controller or the map are missing.
+bool StartRun(World& world, int mapId);
+
+// Runs the scene's first frame, then StartRun.
 bool OpenRun(World& world, int mapId);
 
 }  // namespace bf

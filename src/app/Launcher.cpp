@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/GameClock.h"
+#include "app/InputScript.h"
 #include "app/GameScene.h"
 #include "app/LaunchSave.h"
 #include "app/SimCommandLine.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Launch strength of the demo run a plain start plays when there is no window.
 constexpr float kDemoForce = 0.8f;
+// Frames a script plays on after its last step when --frames does not say.
+constexpr int kFramesAfterScript = 30;
 
 // Whether the catalogue lists the map, asked before the save is touched. A
 // missing catalogue says yes: loading the scene then reports the real fault.
@@ -58,14 +61,39 @@ std::unique_ptr<World> MakeWorld(const LaunchOptions& options, bool onlineTime, 
   // The scene comes first: its profile runs the first-launch wipe of the save before the clock writes to it.
   if (!LoadGameScene(*world)) return nullptr;
   StartGameClock(*world, options, onlineTime);
-  if (!OpenRun(*world, options.map)) return nullptr;
+  // Without a map the scene opens at its main menu.
+  if (options.map && !OpenRun(*world, *options.map)) return nullptr;
   return world;
 }
 
-int RunHeadless(World& world, int frames) {
-  for (int i = 0; i < frames; ++i) world.Tick(kFrameSeconds);
+int RunHeadless(World& world, int frames, const InputScript* script) {
+  for (int frame = 1; frame <= frames; ++frame) {
+    if (script) script->QueueFrame(frame);
+    world.Tick(kFrameSeconds);
+  }
   log::Info("headless run finished after {} frames", frames);
   return 0;
+}
+
+// The script of --input, if any; false (with a message) when it cannot be used.
+bool LoadScript(const LaunchOptions& options, bool windowed, std::optional<InputScript>& script) {
+  if (options.input.empty()) return true;
+  std::string error;
+  script = ReadInputScript(options.input, error);
+  if (!script) {
+    log::Error("--input {}: {}", options.input, error);
+    return false;
+  }
+  if (!windowed && !script->Shots().empty()) {
+    log::Error("--input {}: screenshots need a window", options.input);
+    return false;
+  }
+  return true;
+}
+
+int FramesToRun(const LaunchOptions& options, const std::optional<InputScript>& script) {
+  if (options.frames > 0 || !script) return options.frames;
+  return script->lastFrame() + kFramesAfterScript;
 }
 
 int Play(const LaunchOptions& options) {
@@ -75,24 +103,35 @@ int Play(const LaunchOptions& options) {
     log::Error("--screenshot needs a window: {}", whyNot);
     return 1;
   }
-  if (!window && options.demo.empty() && options.frames == 0) {
+  if (!window && options.demo.empty() && options.frames == 0 && options.input.empty()) {
     // Nothing to show a player on: play one whole run by itself and report it.
-    log::Warn("{}; playing a headless demo run on map {} instead", whyNot, options.map);
     SimOptions demo;
-    demo.map = options.map;
+    demo.map = options.map.value_or(demo.map);
+    log::Warn("{}; playing a headless demo run on map {} instead", whyNot, demo.map);
     demo.force = kDemoForce;
     demo.seed = options.seed.value_or(demo.seed);
     demo.dataDir = options.dataDir;
     return RunSimulator(demo);
   }
+  std::optional<InputScript> script;
+  if (!LoadScript(options, window != nullptr, script)) return 1;
+  // Unattended runs (pictures, scripts) keep to the machine's clock, so they never wait on the network.
   int failure = 1;
-  auto world = MakeWorld(options, window != nullptr && options.screenshot.empty(), failure);
+  auto world = MakeWorld(options, window != nullptr && options.screenshot.empty() && options.input.empty(), failure);
   if (!world) return failure;
+  const int frames = FramesToRun(options, script);
   if (!window) {
-    log::Warn("{}; running headless for {} frames instead", whyNot, options.frames);
-    return RunHeadless(*world, options.frames);
+    log::Warn("{}; running headless for {} frames instead", whyNot, frames);
+    return RunHeadless(*world, frames, script ? &*script : nullptr);
   }
-  const int result = RunInWindow(*world, *window, HostOptions{options.frames, options.screenshot});
+  HostOptions host;
+  host.frames = frames;
+  host.screenshot = options.screenshot;
+  if (script) {
+    host.shots = script->Shots();
+    host.beforeFrame = [&script](int frame) { script->QueueFrame(frame); };
+  }
+  const int result = RunInWindow(*world, *window, host);
   // Scene objects go before the window and its GL context.
   world.reset();
   return result;
@@ -119,8 +158,9 @@ int RunBonefall(const std::vector<std::string>& args) {
     return 2;
   }
   const LaunchOptions& options = parsed.options;
-  if (options.mode != LaunchOptions::Mode::Help && options.demo.empty() && !CatalogueHasMap(options.map)) {
-    std::fprintf(stderr, "bonefall: no map with ID %d\n", options.map);
+  if (options.mode != LaunchOptions::Mode::Help && options.demo.empty() && options.map &&
+      !CatalogueHasMap(*options.map)) {
+    std::fprintf(stderr, "bonefall: no map with ID %d\n", *options.map);
     return 2;
   }
   switch (options.mode) {
@@ -128,9 +168,11 @@ int RunBonefall(const std::vector<std::string>& args) {
       std::fputs(UsageText().c_str(), stdout);
       return 0;
     case LaunchOptions::Mode::Headless: {
+      std::optional<InputScript> script;
+      if (!LoadScript(options, false, script)) return 1;
       int failure = 1;
       auto world = MakeWorld(options, false, failure);
-      return world ? RunHeadless(*world, options.frames) : failure;
+      return world ? RunHeadless(*world, FramesToRun(options, script), script ? &*script : nullptr) : failure;
     }
     case LaunchOptions::Mode::Play:
       break;

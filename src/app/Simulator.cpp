@@ -69,10 +69,7 @@ class RunDriver {
   std::string SetUp() {
     GamePlayCTL& run = *scene_.run;
     if (options_.stickman) scene_.profile->SetStickManCurrent(static_cast<float>(*options_.stickman));
-    const TemplateRef map = LoadMapTemplate(*scene_.profile, options_.map);
-    if (!map) return fmt::format("map {} cannot be loaded", options_.map);
-    run.StartGame();
-    run._CreMap(map, false);
+    if (!StartRun(world_, options_.map)) return fmt::format("map {} cannot be loaded", options_.map);
     if (!run.CurrentStickMan()) return "no stick man could be created";
     if (options_.vehicle != 0) {
       run.SetPoseWhenSelectNewVehicle(options_.vehicle, VehicleName(*scene_.profile, options_.vehicle), false, true);

@@ -24,6 +24,7 @@ constexpr float kCountStepSeconds = 0.75f;
 constexpr float kNativeAdvertDelaySeconds = 0.2f;  // real time
 constexpr int kRatePromptAfterRuns = 6;
 constexpr int kSuggestMapAfterRuns = 4;
+constexpr int kSuggestMapAfterReturns = 4;
 
 void Restart(const Ref<Tween>& tween) {
   if (Tween* t = tween.Get()) {
@@ -45,6 +46,23 @@ void EndCountdown::StopEnd() {
   if (_IsComplete) return;
   StopRoutine(_CoroCountDown);
   if (Label* label = run().widgets._TxtCountDown.Get()) label->gameObject().SetActive(false);
+}
+
+void EndCountdown::Cancel() {
+  StopRoutine(_CoroCountDown);
+  if (Label* label = run().widgets._TxtCountDown.Get()) label->gameObject().SetActive(false);
+}
+
+bool EndCountdown::CountReturnToMenu() {
+  countSuggestBackMenu_ += 1;
+  if (countSuggestBackMenu_ <= kSuggestMapAfterReturns) return false;
+  ResetSuggestionCounts();
+  return true;
+}
+
+void EndCountdown::ResetSuggestionCounts() {
+  countSuggestEndGame_ = 0;
+  countSuggestBackMenu_ = 0;
 }
 
 void EndCountdown::LaterRate() {
@@ -81,10 +99,9 @@ Routine EndCountdown::_CountDown() {
   if (Label* label = widgets._TxtCountDown.Get()) label->gameObject().SetActive(false);
   Show(widgets._PnlEndGame, true);
   run().tally().CountText();
-  countSuggestEndGame += 1;
-  if (countSuggestEndGame > kSuggestMapAfterRuns) {
-    countSuggestEndGame = 0;
-    countSuggestBackMenu = 0;
+  countSuggestEndGame_ += 1;
+  if (countSuggestEndGame_ > kSuggestMapAfterRuns) {
+    ResetSuggestionCounts();
     menu.SetSuggestMap();
   }
   Show(run().settings._ParentInstantiate, false);

@@ -14,8 +14,14 @@ class EndCountdown : public RunPart {
   void _End();
   // Cancels it, unless the end panel is already up.
   void StopEnd();
+  // Stops the countdown, even one that has put the end panel up.
+  void Cancel();
   // The rating panel's postpone button.
   void LaterRate();
+  bool CountReturnToMenu();
+  void ResetSuggestionCounts();
+  int countSuggestEndGame() const { return countSuggestEndGame_; }
+  int countSuggestBackMenu() const { return countSuggestBackMenu_; }
   // A new run may end again.
   void Rearm() { _IsComplete = false; }
 
@@ -29,8 +35,8 @@ class EndCountdown : public RunPart {
   RoutineHandle _CoroCountDown;
   bool _IsComplete = false;  // the end panel is up
   int _CountRate = 0;        // finished runs toward the rating prompt
-  int countSuggestEndGame = 0;   // finished runs since the last map suggestion
-  int countSuggestBackMenu = 0;  // returns to the map screen since then
+  int countSuggestEndGame_ = 0;   // finished runs since the last map suggestion
+  int countSuggestBackMenu_ = 0;  // returns to the map screen since then
   Ref<Tween> _tweenScaleCountDown;  // found on the label on first use
   Ref<Tween> _tweenPositionCountDown;
 };

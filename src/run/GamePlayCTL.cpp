@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "profile/Func.h"
 #include "run/CameraFl.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr float kPhysicsStep = 0.016666668f;
 }  // namespace
 
-GamePlayCTL::GamePlayCTL() : ownMenu_(std::make_unique<BasicMenuLink>(*this)), menu_(ownMenu_.get()) {}
+GamePlayCTL::GamePlayCTL() = default;
 GamePlayCTL::~GamePlayCTL() = default;
 
 template <class Part>
@@ -60,7 +61,6 @@ void GamePlayCTL::Awake() {
 void GamePlayCTL::Start() {
   Time::SetFixedDeltaTime(kPhysicsStep);
   world().ProvideService<RunEvents>(this);
-  ownMenu_->SetClickSound(settings._SoundClick.Get());
   PlaySoundNhacNen(true, false);
 }
 
@@ -69,9 +69,15 @@ void GamePlayCTL::OnDestroy() {
   world().WithdrawService<RunEvents>(this);
 }
 
-void GamePlayCTL::Update() { lifecycle_->HandleKeys(); }
+void GamePlayCTL::Update() {
+  if (RunScreenShown()) lifecycle_->HandleKeys();
+}
 
-void GamePlayCTL::SetMenuLink(MenuLink* link) { menu_ = link ? link : ownMenu_.get(); }
+bool GamePlayCTL::RunScreenShown() const {
+  const GameObject* button = widgets._ButtonStart.Get();
+  const Canvas* canvas = button ? button->GetComponentInParent<Canvas>() : nullptr;
+  return canvas && canvas->gameObject().activeInHierarchy();
+}
 Func* GamePlayCTL::profile() const { return world().GetService<Func>(); }
 BridgeController* GamePlayCTL::bridge() const { return world().GetService<BridgeController>(); }
 
@@ -96,6 +102,13 @@ void GamePlayCTL::UnClick() { lifecycle_->UnClick(); }
 void GamePlayCTL::Eject() { lifecycle_->Eject(); }
 void GamePlayCTL::_End() { countdown_->_End(); }
 void GamePlayCTL::StopEnd() { countdown_->StopEnd(); }
+void GamePlayCTL::AbandonRun() {
+  tally_->CreditAndStop();
+  countdown_->Cancel();
+  lifecycle_->Abandon();
+}
+bool GamePlayCTL::CountReturnToMenu() { return countdown_->CountReturnToMenu(); }
+void GamePlayCTL::ResetSuggestionCounts() { countdown_->ResetSuggestionCounts(); }
 void GamePlayCTL::ReplayGame() { lifecycle_->ReplayGame(); }
 void GamePlayCTL::ShowPnlVehicle() { riders_->ShowPnlVehicle(); }
 void GamePlayCTL::ShowStickShop() { riders_->ShowStickShop(); }
@@ -151,6 +164,9 @@ bool GamePlayCTL::IsTallyCounting() const { return tally_->IsCounting(); }
 int GamePlayCTL::Score() const { return score_->Score(); }
 const std::array<int, kScoreKindCount>& GamePlayCTL::AllScores() const { return score_->AllScores(); }
 const RunResult& GamePlayCTL::LastRun() const { return tally_->LastRun(); }
+bool GamePlayCTL::IsLeftRun() const { return lifecycle_->IsLeftRun(); }
+int GamePlayCTL::countSuggestEndGame() const { return countdown_->countSuggestEndGame(); }
+int GamePlayCTL::countSuggestBackMenu() const { return countdown_->countSuggestBackMenu(); }
 int GamePlayCTL::numPose() const { return riders_->numPose(); }
 std::vector<std::string> GamePlayCTL::Poses() const { return riders_->Poses(); }
 ForceBar* GamePlayCTL::forceBar() const { return lifecycle_->settings._forceBar.Get(); }
@@ -165,7 +181,6 @@ using W = RunWidgets;
 const bool kRegistered = ComponentRegistrar<G>("GamePlayCTL")
                              .Field("_CameraFl", &G::settings, &GS::_CameraFl)
                              .Field("_ParentInstantiate", &G::settings, &GS::_ParentInstantiate)
-                             .Field("_SoundClick", &G::settings, &GS::_SoundClick)
                              .Field("_ButtonStart", &G::widgets, &W::_ButtonStart)
                              .Field("_ButtonLeft", &G::widgets, &W::_ButtonLeft)
                              .Field("_ButtonEject", &G::widgets, &W::_ButtonEject)

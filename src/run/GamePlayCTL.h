@@ -25,12 +25,12 @@
 #include "game/RunEvents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
+#include "run/MenuLink.h"
 #include "run/RunWidgets.h"
 
 namespace bf {
 
 class AudioSource;
-class BasicMenuLink;
 class BridgeController;
 class CameraFl;
 class CoinRewards;
@@ -38,7 +38,6 @@ class EndCountdown;
 class ForceBar;
 class Func;
 class Map;
-class MenuLink;
 class MenuShowcase;
 class PropHolder;
 class PropPlacement;
@@ -57,7 +56,6 @@ class GamePlayCTL : public Component, public RunEvents {
   struct Settings {
     Ref<CameraFl> _CameraFl;
     Ref<GameObject> _ParentInstantiate;  // parent of the run's copies; hidden behind the end panel
-    Ref<AudioSource> _SoundClick;        // the buttons' click until the menus bring their own
   };
   Settings settings;
   RunWidgets widgets;
@@ -84,6 +82,14 @@ class GamePlayCTL : public Component, public RunEvents {
   void Eject();
   void _End();
   void StopEnd();
+  // Leaving for the menu: the run stops where it is and nothing of it may
+  // finish, score or pay out later (a tally under way pays now).
+  void AbandonRun();
+  // One more return to the map screen; true when a map suggestion is due,
+  // and then both suggestion counts start again.
+  bool CountReturnToMenu();
+  // The suggestion panel's postpone button: both counts start again.
+  void ResetSuggestionCounts();
   void ReplayGame();
   void ShowPnlVehicle();
   void ShowStickShop();
@@ -140,8 +146,11 @@ class GamePlayCTL : public Component, public RunEvents {
   ForceBar* forceBar() const;
   Transform* RunParent() const;
 
-  // The screens above the run; none restores the built-in least behaviour.
-  void SetMenuLink(MenuLink* link);
+  bool IsLeftRun() const;  // left for the menu, until the next run starts
+  int countSuggestEndGame() const;
+  int countSuggestBackMenu() const;
+
+  // The screens above the run (its world's MenuLink service).
   MenuLink& menu() const { return *menu_; }
   Func* profile() const;
   BridgeController* bridge() const;
@@ -162,8 +171,10 @@ class GamePlayCTL : public Component, public RunEvents {
   template <class Part>
   Part* AttachPart(const char* typeName);
 
-  std::unique_ptr<BasicMenuLink> ownMenu_;
-  MenuLink* menu_ = nullptr;
+  // The run screen (the canvas of the force button) is up: only then the keys play.
+  bool RunScreenShown() const;
+
+  MenuLinkHandle menu_{*this};
   RunLifecycle* lifecycle_ = nullptr;
   RunRiders* riders_ = nullptr;
   EndCountdown* countdown_ = nullptr;

@@ -1,10 +1,9 @@
 #pragma once
 // What the run controller asks of the main menu, the catalogue screens, the
 // missions and the other screens built above it. Those screens implement this
-// and hand themselves to the run controller; until they exist, BasicMenuLink
-// does the least a run needs (adverts through the services bridge, the coin
-// balance, nothing else) and pretends nothing.
+// and offer it as a service of their world (World::ProvideService<MenuLink>).
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -12,7 +11,6 @@
 
 namespace bf {
 
-class AudioSource;
 class Component;
 
 class MenuLink {
@@ -52,42 +50,19 @@ class MenuLink {
   virtual bool CanRewardNoel() = 0;
 };
 
-class BasicMenuLink final : public MenuLink {
+// The run's way to the screens above it: the world's MenuLink service,
+// looked up on every use so screens that come and go are followed. A world
+// without screens (a bare test scene) gets a link that does nothing, and one
+// error line says so.
+class MenuLinkHandle {
  public:
-  // The bridge and the profile are those of `host`'s world.
-  explicit BasicMenuLink(const Component& host) : host_(host) {}
-
-  void InterAds(const std::string& placement, std::function<void()> onClosed) override;
-  void RewardAds(std::function<void()> onRewarded) override;
-  void SetIsAdShow(bool shown) override { isAdShow_ = shown; }
-  void SetCoin(int coin, float delay) override;
-  void showPnlCoin(int /*coin*/) override {}
-  void SpawnEffectCoin(const Vec3& /*from*/) override {}
-  // The click of every button; silent while the sound setting is off.
-  void ClickButton() override;
-  void SetClickSound(AudioSource* source);
-  void CheckingDayPlaying() override {}
-  void ActivePnlRate(bool active) override { rateShown_ = active; }
-  void SetLabelCoinsActive(bool /*active*/) override {}
-  void BackToMenu() override {}
-  void PlayTween(const std::string& /*listName*/) override {}
-  void CheckShowNextBuyVehicle() override {}
-  void CheckShowNextBuyStick() override {}
-  void CheckShowNextBuyProp() override {}
-  void SetSuggestMap() override { ++suggestions_; }
-  void StartFillRun() override {}
-  void AddRunToMission() override {}
-  bool CanRewardNoel() override { return false; }
-
-  bool rateShown() const { return rateShown_; }
-  int suggestions() const { return suggestions_; }
+  explicit MenuLinkHandle(const Component& owner) : owner_(owner) {}
+  MenuLink* operator->() const;
+  MenuLink& operator*() const { return *operator->(); }
 
  private:
-  const Component& host_;
-  Ref<AudioSource> clickSound_;
-  bool isAdShow_ = false;
-  bool rateShown_ = false;
-  int suggestions_ = 0;
+  const Component& owner_;
+  mutable std::unique_ptr<MenuLink> none_;  // made when first needed
 };
 
 }  // namespace bf

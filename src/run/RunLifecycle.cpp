@@ -51,6 +51,7 @@ Routine RunLifecycle::HideParticlesBriefly() {
 void RunLifecycle::StartGame() {
   Time::SetTimeScale(1.0f);
   Show(run().settings._ParentInstantiate, true);
+  _IsLeftRun = false;
   run().showcase().Stop();
   StartRoutine(HideParticlesBriefly());
   run().music().PlaySoundNhacNen(false, false);
@@ -87,6 +88,7 @@ void RunLifecycle::ResetGame(bool reset) {
   run().tally().CreditIfCounting();
   Show(run().settings._ParentInstantiate, true);
   _IsStartGame = false;
+  _IsLeftRun = false;
   if (!reset) run().riders().InstantiateStick();
   Time::SetTimeScale(1.0f);
   _VehicleMisison = 0;
@@ -185,6 +187,15 @@ void RunLifecycle::ReplayGame() {
     bridge->HideNative();
   }
   menu.CheckingDayPlaying();
+}
+
+void RunLifecycle::Abandon() {
+  _IsStartGame = false;
+  _IsLeftRun = true;
+  Show(run().settings._ParentInstantiate, false);
+  Show(run().widgets._PnlVehicle, false);
+  Show(run().widgets._PnlStickShop, false);
+  Show(run().widgets._PnlProp, false);
 }
 
 void RunLifecycle::HandleKeys() {

@@ -30,6 +30,9 @@ class RunLifecycle : public RunPart {
   void Eject();
   void EnableEject(bool enable);
   void ReplayGame();
+  // Left for the menu: not launched any more, its objects and panels hidden,
+  // and its points ignored until the next run starts.
+  void Abandon();
   void HandleKeys();
 
   Map* MapCurrent() const { return MapCurrent_.Get(); }
@@ -37,6 +40,7 @@ class RunLifecycle : public RunPart {
   bool IsTestMap() const { return _isTestMap; }
   bool IsLaunched() const { return _isClick; }
   bool IsStartGame() const { return _IsStartGame; }
+  bool IsLeftRun() const { return _IsLeftRun; }
   int VehicleMission() const { return _VehicleMisison; }
   void SetVehicleMission(int speed) { _VehicleMisison = speed; }
 
@@ -53,6 +57,7 @@ class RunLifecycle : public RunPart {
   bool isUI = true;                          // run widgets shown; toggled from the keyboard
   bool _isClick = false;                     // launched, also during the end panel
   bool _IsStartGame = false;                 // launched and not yet reset
+  bool _IsLeftRun = false;                   // left for the menu; cleared by StartGame and ResetGame
   bool isJump = false;                       // the keyboard eject has been used
   int _VehicleMisison = 0;                   // the vehicle's top forward speed this run
 };

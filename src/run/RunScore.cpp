@@ -28,7 +28,7 @@ void RunScore::AddScore(int amount, ScoreEnum type, const Object* source) {
 }
 
 void RunScore::AddScore(int amount, ScoreEnum type) {
-  if (run().IsShowcase()) return;
+  if (run().IsShowcase() || run().IsLeftRun()) return;
   Score_ += amount;
   WriteScoreLabel();
   Func* profile = run().profile();

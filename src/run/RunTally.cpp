@@ -138,6 +138,11 @@ void RunTally::CreditIfCounting() {
   if (IsCounting()) CreditRun();
 }
 
+void RunTally::CreditAndStop() {
+  CreditIfCounting();
+  StopRoutine(_CoroTally);
+}
+
 void RunTally::CreditRun() {
   if (_LastRun.credited) return;
   _LastRun.credited = true;

@@ -57,6 +57,8 @@ class RunTally : public RunPart {
   void CountText();
   // A reset while the tally still counts credits the finished run at once.
   void CreditIfCounting();
+  // Leaving for the menu: a tally under way pays now and counts no further.
+  void CreditAndStop();
 
   bool IsCounting() const { return IsRoutineRunning(_CoroTally); }
   const RunResult& LastRun() const { return _LastRun; }

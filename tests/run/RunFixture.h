@@ -70,21 +70,18 @@ class RunFixture : public ::testing::Test {
     world_.Tick(kFrame);
     run_ = world_.GetService<GamePlayCTL>();
     profile_ = world_.GetService<Func>();
-    if (run_) run_->SetMenuLink(&menu_);
+    world_.ProvideService<MenuLink>(&menu_);  // in place of the scene's screens
   }
-  ~RunFixture() override {
-    if (GamePlayCTL* run = world_.GetService<GamePlayCTL>()) run->SetMenuLink(nullptr);
-  }
+  ~RunFixture() override { world_.WithdrawService<MenuLink>(&menu_); }
 
   void SetUp() override {
     ASSERT_NE(run_, nullptr) << "the game scene has no run controller";
     ASSERT_NE(profile_, nullptr);
   }
 
-  // The map screen's play button: a fresh stick man and the map copy.
+  // The map screen's play button: the run screen, a fresh stick man and the map copy.
   void OpenMap(int id) {
-    run_->StartGame();
-    run_->_CreMap(LoadMapTemplate(*profile_, id), false);
+    ASSERT_TRUE(StartRun(world_, id));
     Frames(1);
   }
   void Frames(int n) {

@@ -1,0 +1,646 @@
+#!/usr/bin/env python3
+"""Writes the menu screens: assets/Scenes/Menus.json (main menu, map screen,
+shops, pause, settings, rating prompt, map suggestion, coin display, keyboard
+focus), the button and flying-coin templates under assets/Scenes/Menus/, and
+the unlocked map dot assets/UI/zc.png. The game scene nests Scenes/Menus.
+
+Run from the repository root: python3 scripts/gen-menu-screens.py
+The catalogue (assets/Data) says which maps, props, stick men and vehicles
+get buttons and pictures. 1280x720 design size; the output is stable so diffs
+stay readable. ASSETS_OUT=DIR writes under DIR instead of assets/.
+"""
+import importlib.util
+import json
+import os
+import pathlib
+import struct
+import zlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUT = pathlib.Path(os.environ.get("ASSETS_OUT") or ROOT / "assets")
+
+
+def _load_sibling(file_name, module_name):
+    """A script beside this one as a module (script names use dashes, which import cannot)."""
+    spec = importlib.util.spec_from_file_location(module_name, pathlib.Path(__file__).resolve().parent / file_name)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+game = _load_sibling("gen-game-scene.py", "gen_game_scene")
+rect, stretch, node, panel = game.rect, game.stretch, game.node, game.panel
+WHITE, GOLD, RED, GREEN, BLUE, DARK = game.WHITE, game.GOLD, game.RED, game.GREEN, game.BLUE, game.DARK
+
+NIGHT = [0.07, 0.09, 0.15, 1.0]       # map screen backdrop
+WINDOW = [0.09, 0.12, 0.18, 0.97]     # panels
+CARD = [0.17, 0.21, 0.31, 1.0]        # buttons of maps and items
+SLOT = [0.12, 0.15, 0.23, 1.0]        # buy panel, start panel
+DIM = [0.0, 0.0, 0.0, 0.55]           # behind a modal panel
+GREY = "#8a93a6"
+SKY = [0.52, 0.74, 0.92, 0.45]         # behind the map pictures: the sky of a run, see-through so a locked map keeps its outline
+INK = "#2a1c00"                        # text on gold
+COIN_RIM = "#d99a00"
+FOCUS = "#5cf2ff"
+MAP_PICTURE = (320, 180)
+ITEM_PICTURE = (240, 180)
+
+MENUS = "Menus"  # the template's root; paths below are relative to it
+CANVAS = "Canvas"
+
+
+def catalogue(name):
+    return json.loads((ROOT / "assets" / "Data" / f"{name}.json").read_text(encoding="utf-8"))
+
+
+MAPS = [e["LevelName"] for e in catalogue("Map")]
+PROPS = [e["Name"] for e in catalogue("Props")]
+STICK_MEN = [e["NameDoll"] for e in catalogue("StickShop")]
+VEHICLES = [e["NameVehicle"] for e in catalogue("VehicleShop")]
+
+
+def call(target, kind, method, arg=None):
+    binding = {"target": target, "type": kind, "method": method}
+    if arg is not None:
+        binding["arg"] = arg
+    return binding
+
+
+def menu_call(method):
+    return call("", "MainMenuCTL", method)
+
+
+def text(name, key, size, anchor=(0.5, 0.5), box=(400, 60), pos=(0, 0), color=WHITE, align="Center", active=True,
+         extra=()):
+    """A label tied to a text id, so it follows language changes; with no id, code gives it one (item names)."""
+    comps = [rect(anchor, box, pos), {"type": "Label", "text": key, "fontSize": size, "alignment": align,
+                                      "color": color}, {"type": "UITextLanguageUpdate", "textID": key}]
+    return node(name, comps + list(extra), active=active)
+
+
+def plain(name, value, size, anchor=(0.5, 0.5), box=(400, 60), pos=(0, 0), color=WHITE, align="Center", pivot=None,
+          active=True):
+    """A label whose text code writes (numbers, names)."""
+    return node(name, [rect(anchor, box, pos, pivot), {"type": "Label", "text": value, "fontSize": size,
+                                                       "alignment": align, "color": color}], active=active)
+
+
+def block(name, anchor, size, pos, color, radius=0, pivot=None, children=None, active=True, extra=(), taps=False):
+    comps = [rect(anchor, size, pos, pivot), {"type": "Picture", "color": color, "cornerRadius": radius,
+                                              "raycastTarget": taps}]
+    return node(name, comps + list(extra), children, active=active)
+
+
+def button(name, anchor, size, pos, color, clicks, caption=None, key=None, caption_color=WHITE, size_text=30,
+           children=(), active=True, pivot=None, extra=()):
+    kids = []
+    if caption is not None or key:
+        label_comps = [stretch(), {"type": "Label", "text": caption or key, "fontSize": size_text,
+                                   "color": caption_color}]
+        if key:
+            label_comps.append({"type": "UITextLanguageUpdate", "textID": key})
+        kids.append(node("Text", label_comps))
+    kids += list(children)
+    comps = [rect(anchor, size, pos, pivot), {"type": "Picture", "color": color, "cornerRadius": min(size) / 4},
+             {"type": "Button", "onClick": list(clicks)}]
+    return node(name, comps + list(extra), kids, active=active)
+
+
+def coin(name, size, anchor=(0.5, 0.5), pos=(0, 0), pivot=None, active=True):
+    """A coin: a gold disc with a darker rim and a bright face."""
+    rim = size * 0.78
+    return block(name, anchor, (size, size), pos, GOLD, radius=size / 2, pivot=pivot, active=active, children=[
+        block("Rim", (0.5, 0.5), (rim, rim), (0, 0), COIN_RIM, radius=rim / 2),
+        block("Face", (0.5, 0.5), (rim * 0.8, rim * 0.8), (0, 0), GOLD, radius=rim * 0.4),
+    ])
+
+
+def padlock(name, pos, scale=1.0, anchor=(0.5, 0.5)):
+    """A padlock: a ring-shaped shackle over a body."""
+    w, h = 26 * scale, 34 * scale
+    return node(name, [rect(anchor, (w, h), pos)], [
+        block("Shackle", (0.5, 1), (18 * scale, 20 * scale), (0, 0), "#d7dce6", radius=9 * scale),
+        block("Hole", (0.5, 1), (9 * scale, 12 * scale), (0, -5 * scale), "#1d2333", radius=4.5 * scale),
+        block("Body", (0.5, 0), (26 * scale, 20 * scale), (0, 0), "#d7dce6", radius=4 * scale),
+        block("Keyhole", (0.5, 0), (5 * scale, 9 * scale), (0, 5 * scale), "#1d2333", radius=2.5 * scale),
+    ])
+
+
+def play_mark(name, pos, size=34, color=WHITE):
+    """A video's play mark."""
+    return plain(name, "\u25b6", size, box=(size * 1.4, size * 1.4), pos=pos, color=color)
+
+
+def pop(frm=0.85):
+    """Scale pop of a panel opening (played by MainMenuCTL.PlayTween)."""
+    return {"type": "TweenScale", "enabled": False, "from": [frm, frm, 1], "to": [1, 1, 1], "duration": 0.18,
+            "easing": "EaseOut", "ignoreTimeScale": True}
+
+
+def drop(y, rise=260):
+    """Slide in from above to height y."""
+    return {"type": "TweenPosition", "enabled": False, "from": [0, y + rise, 0], "to": [0, y, 0], "duration": 0.35,
+            "easing": "EaseOut", "ignoreTimeScale": True}
+
+
+def with_tween(widget, tween):
+    widget["components"].append(tween)
+    return widget
+
+
+def modal(name, size, children, window_extra=(), active=False):
+    """A dimmed full-screen layer that takes every tap, with a window in the middle."""
+    return node(name, [stretch(), {"type": "Picture", "color": DIM}], [
+        node("Window", [rect((0.5, 0.5), size, (0, 0)), {"type": "Picture", "color": WINDOW, "cornerRadius": 26},
+                        *window_extra], children),
+    ], active=active)
+
+
+def close_button(clicks):
+    return button("Close", (1, 1), (64, 64), (-14, -14), RED, clicks, caption="X", size_text=34)
+
+
+# --- Main menu ---------------------------------------------------------------
+
+def main_menu():
+    return node("MainMenu", [stretch()], [
+        block("Shade", (0.5, 0.5), (720, 420), (0, -70), [0.0, 0.0, 0.0, 0.3], radius=48),
+        with_tween(plain("TitleShadow", "BONEFALL", 128, box=(1000, 160), pos=(6, 154), color=[0, 0, 0, 0.55]),
+                   drop(154)),
+        with_tween(plain("Title", "BONEFALL", 128, box=(1000, 160), pos=(0, 160), color=GOLD), drop(160)),
+        text("Tagline", "Tagline", 32, box=(900, 50), pos=(0, 70)),
+        button("BtnPlay", (0.5, 0.5), (380, 120), (0, -60), GREEN, [menu_call("LevelSelectShow")], key="Play",
+               size_text=60),
+        button("BtnSettings", (0.5, 0.5), (300, 80), (0, -190), BLUE, [menu_call("ActiveSetting")], key="Settings",
+               size_text=34),
+    ])
+
+
+# --- Map screen --------------------------------------------------------------
+
+MAP_CARD = (220, 210)
+MAP_COLUMNS = 5
+MAP_GAP = 20
+
+
+def map_anchor_positions():
+    cols, (w, h) = MAP_COLUMNS, MAP_CARD
+    out = []
+    for i in range(len(MAPS)):
+        row, col = divmod(i, cols)
+        out.append([(col - (cols - 1) / 2) * (w + MAP_GAP), (0.5 - row) * (h + MAP_GAP), 0])
+    return out
+
+
+def map_screen():
+    view_width = MAP_COLUMNS * MAP_CARD[0] + (MAP_COLUMNS - 1) * MAP_GAP
+    anchors = [{"name": f"Anchor{i}", "position": p} for i, p in enumerate(map_anchor_positions())]
+    return node("MapScreen", [stretch()], [
+        node("BGTron", [stretch(), {"type": "Picture", "color": NIGHT}]),
+        text("Title", "ChooseMap", 46, anchor=(0.5, 1), box=(700, 60), pos=(0, -104), color=GOLD,
+             extra=[{"type": "TweenPosition", "enabled": False, "from": [0, 480, 0], "to": [0, 256, 0],
+                     "duration": 0.3, "easing": "EaseOut", "ignoreTimeScale": True}]),
+        button("BtnBack", (0, 1), (170, 66), (24, -20), CARD, [menu_call("LevelSelectShow")], key="Back",
+               size_text=30),
+        node("MapScroll", [rect((0.5, 0.5), (view_width, 470), (0, -60)),
+                           {"type": "ScrollView", "content": "Canvas/MapScreen/MapScroll/Maps", "horizontal": True,
+                            "vertical": False, "clip": False},
+                           {"type": "CenterOnChild", "enabled": False}], [
+            node("Maps", [rect((0.5, 0.5), (0, 0), (0, 0))]),
+        ]),
+        node("MapAnchors", [rect((0.5, 0.5), (0, 0), (0, -60))], anchors),
+    ], active=False)
+
+
+def map_button():
+    card_w, card_h = MAP_CARD
+    play = button("BtnPlay", (0.5, 0.5), (200, 52), (0, 0), GREEN, [call("", "BtnLevel", "Click")], key="Play",
+                  size_text=28)
+    unlock = button("BtnUnlock", (0.5, 0.5), (100, 52), (0, 0), GOLD, [call("", "BtnLevel", "BuyUnLock")], key="Buy",
+                    caption_color=INK, size_text=26)
+    trial = button("BtnTry", (0.5, 0.5), (100, 52), (0, 0), BLUE, [call("", "BtnLevel", "PlayTest")], key="TryIt",
+                   size_text=24)
+    start_panel = node("StartPanel", [rect((0.5, 0), (card_w, 100), (0, 0), pivot=(0.5, 0)),
+                                      {"type": "Picture", "color": SLOT, "cornerRadius": 18},
+                                      {"type": "TweenScale", "enabled": False, "from": [0, 0, 1],
+                                       "to": [1, 1, 1], "duration": 0.15, "easing": "EaseOut",
+                                       "ignoreTimeScale": True}], [
+        text("Title", "", 22, anchor=(0.5, 1), box=(card_w - 10, 30), pos=(0, -4), color=GOLD),
+        node("Buttons", [rect((0.5, 0), (card_w - 10, 56), (0, 36), pivot=(0.5, 0.5)),
+                         {"type": "Grid", "cellWidth": 106, "cellHeight": 56, "pivot": [0.5, 0.5]}],
+             [play, unlock, trial]),
+    ])
+    start_panel["scale"] = [0, 0, 1]  # closed
+    lock = node("Lock", [rect((0.5, 1), (150, 44), (0, -62), pivot=(0.5, 0.5)),
+                         {"type": "Picture", "color": [0.05, 0.06, 0.1, 0.85], "cornerRadius": 22,
+                          "raycastTarget": False}], [
+        padlock("Padlock", (-50, -2), 0.8),
+        coin("Coin", 24, pos=(-16, 0)),
+        plain("Cost", "0", 26, box=(70, 40), pos=(28, 0), color=GOLD, align="Left"),
+    ])
+    return node("MapButton", [
+        rect((0.5, 0.5), MAP_CARD, (0, 0)),
+        {"type": "Picture", "color": CARD, "cornerRadius": 18},
+        {"type": "Button", "onClick": [call("", "BtnLevel", "ClickShowMap")]},
+        {"type": "TweenScale", "enabled": False, "from": [0, 0, 1], "to": [1, 1, 1], "duration": 0.1,
+         "ignoreTimeScale": True},
+        {"type": "BtnLevel", "_TxtNameLevel": "StartPanel/Title", "_TxtNameLevel2": "Name", "_TxtCost": "Lock/Cost",
+         "_ImgMap": "Picture", "Lock": "Lock", "_BtnPlay": "StartPanel/Buttons/BtnPlay",
+         "_LockedControls": ["StartPanel/Buttons/BtnUnlock", "StartPanel/Buttons/BtnTry"], "_SpriteDot": "Dot",
+         "_SpriteDotUnlocked": "UI/zc", "_BtnStartMap": "StartPanel", "_tweenScale": "",
+         "_GridBtnBuy": "StartPanel/Buttons"},
+    ], [
+        block("Picture", (0.5, 1), (204, 115), (0, -8), WHITE, radius=0),
+        block("Dot", (0, 1), (30, 30), (8, -8), GREY, radius=15, pivot=(0, 1)),
+        lock,
+        text("Name", "", 28, anchor=(0.5, 0), box=(210, 40), pos=(0, 44)),
+        start_panel,
+    ])
+
+
+# --- Shops -------------------------------------------------------------------
+
+ITEM_CELL = (152, 122)
+SHOP_COLUMNS = 5
+
+
+def item_button(template_name, kind, fields, select):
+    """A shop item: picture, name, and (while locked) a padlock and the price."""
+    w, h = ITEM_CELL[0] - 8, ITEM_CELL[1] - 8
+    names = dict(zip(("name", "picture", "cost", "icon", "lock"), fields))
+    return node(template_name, [
+        rect((0.5, 0.5), (w, h), (0, 0)),
+        {"type": "Picture", "color": CARD, "cornerRadius": 14},
+        {"type": "Button", "onClick": [call("", kind, select)]},
+        {"type": kind, names["name"]: "Name", names["picture"]: "Picture", names["cost"]: "Lock/Price/Text",
+         names["icon"]: "Lock/Price/Coin", names["lock"]: "Lock"},
+    ], [
+        block("Picture", (0.5, 1), (124, 72), (0, -5), WHITE),
+        text("Name", "", 18, anchor=(0.5, 0), box=(w - 4, 24), pos=(0, 31)),
+        node("Lock", [rect((0.5, 0.5), (w, h), (0, 0))], [
+            padlock("Padlock", (44, 30), 0.7),
+            node("Price", [rect((0.5, 0), (w, 22), (0, 9))], [
+                coin("Coin", 18, pos=(-32, 0)),
+                plain("Text", "0", 18, box=(80, 22), pos=(18, 0), color=GOLD, align="Left"),
+            ]),
+        ]),
+    ])
+
+
+SHOPS = [
+    # (panel, title id, whether the buy panel lays the grid out again, as the stick man shop's does)
+    ("PnlVehicle", "Vehicles", False),
+    ("PnlStickShop", "StickMen", True),
+    ("PnlProp", "Props", False),
+]
+
+
+def shop(panel_name, title_key, relayouts_grid):
+    base = f"{CANVAS}/RunPanels/{panel_name}/Window"
+    cw, ch = ITEM_CELL
+    grid = node("Grid", [rect((0, 1), (0, 0), (cw / 2 + 6, -ch / 2 - 6), pivot=(0.5, 0.5)),
+                         {"type": "Grid", "cellWidth": cw, "cellHeight": ch, "maxPerLine": SHOP_COLUMNS,
+                          "pivot": [0, 1]}])
+    items = node("Items", [rect((0, 1), (SHOP_COLUMNS * cw + 12, 500), (24, -84), pivot=(0, 1)),
+                           {"type": "ScrollView", "content": f"{base}/Items/Grid", "horizontal": False,
+                            "vertical": True, "clip": True}], [grid])
+    buy_button = [call(f"{base}/Buy", "BuyPanel", "BuyCoins")]
+    video_button = [call(f"{base}/Buy", "BuyPanel", "BuyWatchAds")]
+    at = f"{base}/Buy"  # paths are from the template's root
+    buy_panel = {"type": "BuyPanel", "_BtnBuyCoin": f"{at}/BtnCoin", "_BtnBuyAds": f"{at}/BtnVideo",
+                 "_TxtCoinBuy": f"{at}/BtnCoin/Price", "_TxtWatchVideoBuy": f"{at}/BtnVideo/Count",
+                 "_TxtName": f"{at}/Name", "_SpriteShowInShop": f"{at}/Picture", "iconCoins": f"{at}/BtnCoin/Coin"}
+    if relayouts_grid:
+        buy_panel["_Grid"] = f"{base}/Items/Grid"
+    buy = node("Buy", [rect((1, 0.5), (400, 520), (-24, -30), pivot=(1, 0.5)),
+                       {"type": "Picture", "color": SLOT, "cornerRadius": 22}, buy_panel], [
+        block("Picture", (0.5, 1), (320, 240), (0, -16), [1, 1, 1, 0]),
+        text("Name", "", 36, anchor=(0.5, 1), box=(380, 50), pos=(0, -266)),
+        button("BtnCoin", (0.5, 0), (360, 72), (0, 108), GOLD, buy_button, active=False, children=[
+            coin("Coin", 40, pos=(-60, 0)),
+            plain("Price", "0", 36, box=(160, 60), pos=(50, 0), color=INK, align="Left"),
+        ]),
+        button("BtnVideo", (0.5, 0), (360, 72), (0, 24), BLUE, video_button, active=False, children=[
+            play_mark("Play", (-60, 0)),
+            plain("Count", "", 32, box=(160, 60), pos=(50, 0), align="Left"),
+        ]),
+    ])
+    return node(panel_name, [stretch(), {"type": "Picture", "color": DIM}], [
+        node("Window", [rect((0.5, 0.5), (1232, 604), (0, -40)),
+                        {"type": "Picture", "color": WINDOW, "cornerRadius": 26}, pop(0.9)], [
+            text("Title", title_key, 40, anchor=(0, 1), box=(600, 60), pos=(30, -14), color=GOLD, align="Left"),
+            close_button([menu_call("Back")]),
+            items,
+            buy,
+        ]),
+    ], active=False)
+
+
+# --- Panels ------------------------------------------------------------------
+
+def switch(name, method, on_key="On", off_key="Off"):
+    """A sliding switch: the knob's tween starts at the "on" place (right) and ends at the "off" place."""
+    # Centred pivot: the knob's tween moves it in the switch's own space, around its middle.
+    return button(name, (1, 0.5), (150, 60), (-115, 0), [0.22, 0.27, 0.38, 1], [menu_call(method)], pivot=(0.5, 0.5),
+                  children=[
+                      text("On", on_key, 24, box=(70, 40), pos=(-32, 0), color=GREEN),
+                      text("Off", off_key, 24, box=(70, 40), pos=(32, 0), color=GREY, active=False),
+                      block("Knob", (0.5, 0.5), (50, 50), (45, 0), WHITE, radius=25, extra=[
+                          {"type": "TweenPosition", "enabled": False, "from": [45, 0, 0], "to": [-45, 0, 0],
+                           "duration": 0.15, "easing": "EaseOut", "ignoreTimeScale": True}]),
+                  ])
+
+
+def setting_row(name, key, y, control):
+    return node(name, [rect((0.5, 0.5), (520, 70), (0, y))], [
+        text("Caption", key, 32, anchor=(0, 0.5), box=(300, 60), pos=(20, 0), align="Left"),
+        control,
+    ])
+
+
+def settings_panel():
+    at = f"{CANVAS}/Settings/Window/LanguageRow/BtnLanguage"
+    language = node("BtnLanguage", [rect((1, 0.5), (220, 60), (-40, 0), pivot=(1, 0.5)),
+                                    {"type": "Picture", "color": BLUE, "cornerRadius": 15},
+                                    {"type": "Button", "onClick": [call(at, "LanguageCTL", "ChangeLanguage")]},
+                                    {"type": "LanguageCTL", "_TxtLanguageChange": f"{at}/Text"}], [
+        plain("Text", "English", 28, box=(220, 60)),
+    ])
+    return modal("Settings", (600, 560), [
+        text("Title", "Settings", 46, anchor=(0.5, 1), box=(400, 60), pos=(0, -24), color=GOLD),
+        close_button([menu_call("ActiveSetting")]),
+        setting_row("SoundRow", "Sound", 140, switch("Switch", "ChangeSoundOnOff")),
+        setting_row("SlowRow", "SlowMotion", 50, switch("Switch", "ChangeSlowOnOff")),
+        setting_row("LanguageRow", "Language", -40, language),
+        button("BtnRate", (0.5, 0.5), (230, 72), (-125, -160), GOLD, [menu_call("Rate")], key="Rate",
+               caption_color=INK),
+        button("BtnShare", (0.5, 0.5), (230, 72), (125, -160), BLUE, [menu_call("Share")], key="Share"),
+    ], window_extra=[pop()])
+
+
+def pause_panel():
+    return modal("Pause", (440, 430), [
+        text("Title", "Pause", 50, anchor=(0.5, 1), box=(400, 64), pos=(0, -26), color=GOLD),
+        button("BtnResume", (0.5, 0.5), (320, 80), (0, 50), GREEN, [menu_call("ActivePause")], key="Resume",
+               size_text=34),
+        button("BtnSettings", (0.5, 0.5), (320, 80), (0, -50), BLUE, [menu_call("ActiveSetting")], key="Settings",
+               size_text=34),
+        button("BtnHome", (0.5, 0.5), (320, 80), (0, -150), RED, [menu_call("BackToMenu")], key="Menu",
+               size_text=34),
+    ], window_extra=[pop()])
+
+
+def rate_prompt():
+    return modal("RatePrompt", (620, 380), [
+        text("Title", "Rate", 50, anchor=(0.5, 1), box=(400, 64), pos=(0, -24), color=GOLD),
+        text("TxtRate", "RateReward", 32, box=(560, 110), pos=(0, 30), active=False),
+        text("TxtLikeus", "RateText", 32, box=(560, 110), pos=(0, 30)),
+        button("BtnRate", (0.5, 0.5), (240, 80), (-135, -110), GOLD, [menu_call("RateEndGame")], key="Rate",
+               caption_color=INK, size_text=34),
+        button("BtnLater", (0.5, 0.5), (240, 80), (135, -110), DARK, [menu_call("Back")], key="Later",
+               size_text=34),
+    ], window_extra=[pop()])
+
+
+def suggest_panel():
+    catalogue_call = lambda method: call("", "LevelCTL", method)  # noqa: E731
+    return modal("SuggestMap", (660, 500), [
+        text("Title", "SuggestMap", 44, anchor=(0.5, 1), box=(600, 60), pos=(0, -20), color=GOLD),
+        block("Picture", (0.5, 0.5), (384, 216), (0, 46), WHITE),
+        text("Name", "", 34, box=(600, 50), pos=(0, -96)),
+        button("BtnPlayNow", (0.5, 0.5), (280, 80), (-150, -180), GREEN, [catalogue_call("PlayNowSuggest")],
+               children=[play_mark("Play", (-100, 0)),
+                         text("Text", "TryIt", 32, box=(200, 60), pos=(20, 0))]),
+        button("BtnLater", (0.5, 0.5), (240, 80), (150, -180), DARK, [catalogue_call("Later")], key="Later",
+               size_text=32),
+    ], window_extra=[pop()])
+
+
+def coin_popup():
+    pulse = {"type": "TweenScale", "enabled": False, "from": [1.6, 1.6, 1], "to": [1, 1, 1], "duration": 0.3,
+             "easing": "EaseOut", "ignoreTimeScale": True}
+    return node("CoinPopUp", [rect((0.5, 0.5), (380, 150), (0, 80)),
+                              {"type": "Picture", "color": WINDOW, "cornerRadius": 30}], [
+        coin("Coin", 72, pos=(-120, 0)),
+        with_tween(plain("Amount", "+0", 68, box=(250, 100), pos=(50, 0), color=GOLD), pulse),
+    ], active=False)
+
+
+POOLED_COINS = 5
+
+
+def coin_bar():
+    coins = []
+    for i in range(POOLED_COINS):
+        coins.append({"template": "Scenes/Menus/FlyingCoin", "name": f"Coin{i + 1}", "active": False})
+    burst = node("CoinBurst", [rect((0, 0.5), (10, 10), (36, 0), pivot=(0.5, 0.5)),
+                               {"type": "ParticleSystem", "startLifetime": [0.25, 0.45], "startSpeed": [80, 200],
+                                "startSize": [6, 12], "startColor": GOLD, "gravityModifier": 0,
+                                "shape": {"type": "Circle", "radius": 8}, "sprite": "Circle", "burstCount": 10,
+                                "rateOverTime": 0, "duration": 0.5, "loop": False, "playOnAwake": False,
+                                "maxParticles": 120, "sortingOrder": 40}])
+    return node("CoinBar", [rect((0.5, 1), (250, 62), (0, -14), pivot=(0.5, 1)),
+                            {"type": "Picture", "color": DARK, "cornerRadius": 31, "raycastTarget": False}], [
+        coin("CoinIcon", 46, anchor=(0, 0.5), pos=(36, 0), pivot=(0.5, 0.5)),
+        plain("TxtCoin", "0", 36, anchor=(1, 0.5), box=(170, 56), pos=(-18, 0), align="Right", pivot=(1, 0.5)),
+        burst,
+        node("CoinFlights", [rect((0.5, 0.5), (0, 0), (0, 0))], coins),
+    ])
+
+
+def flying_coin():
+    return node("FlyingCoin", [
+        rect((0.5, 0.5), (36, 36), (0, 0)),
+        {"type": "EffectCoin", "_TweenPosition": "", "tweenScale": "", "_AudioCoin": "", "_SpriteCoin": "Sprite"},
+        {"type": "TweenPosition", "enabled": False, "duration": 0.55, "easing": "EaseIn", "ignoreTimeScale": True,
+         "onFinished": [call("", "EffectCoin", "EndTween")]},
+        {"type": "TweenScale", "enabled": False, "from": [1.4, 1.4, 1], "to": [0.8, 0.8, 1], "duration": 0.55,
+         "ignoreTimeScale": True},
+        {"type": "AudioSource", "clip": "Sounds/UI/coin_1", "playOnAwake": False},
+    ], [coin("Sprite", 36)])
+
+
+def focus_ring():
+    def bar(name, anchor_min, anchor_max, size, pivot):
+        return node(name, [{"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max,
+                            "pivot": pivot, "sizeDelta": size, "anchoredPosition": [0, 0]},
+                           {"type": "Picture", "color": FOCUS, "raycastTarget": False}])
+    return node("FocusRing", [rect((0.5, 0.5), (100, 100), (0, 0))], [
+        bar("Top", [0, 1], [1, 1], [0, 5], [0.5, 1]),
+        bar("Bottom", [0, 0], [1, 0], [0, 5], [0.5, 0]),
+        bar("Left", [0, 0], [0, 1], [5, 0], [0, 0.5]),
+        bar("Right", [1, 0], [1, 1], [5, 0], [1, 0.5]),
+    ], active=False)
+
+
+# --- The template ------------------------------------------------------------
+
+def pictures(folder, names, templates):
+    return [{"template": t, "picture": f"Pictures/{folder}/{n}"} for n, t in zip(names, templates) if t]
+
+
+def picture_paths(folder, names):
+    return [f"Pictures/{folder}/{n}" for n in names]
+
+
+def vehicle_template(name):
+    # Riding on foot ("None") is pictured by the stick man standing alone.
+    return "StickMan/Stickman" if name == "None" else f"Vehicle/{name.replace(' ', '')}"
+
+
+def controllers():
+    run_panels = f"{CANVAS}/RunPanels"
+
+    def shop_tweens(panel):
+        return [f"{run_panels}/{panel}/Window"]
+    return [
+        {"type": "CoinDisplay", "_LabelListCoin": [f"{CANVAS}/CoinBar/TxtCoin"],
+         "_tranSpriteCoin": f"{CANVAS}/CoinBar/CoinIcon", "_PnlCoin": f"{CANVAS}/CoinPopUp",
+         "_TxtNumCoin": f"{CANVAS}/CoinPopUp/Amount", "_EffectCoinTemplate": "Scenes/Menus/FlyingCoin",
+         "_ParentSinhCoinEffect": f"{CANVAS}/CoinBar/CoinFlights",
+         "_ListEffectCoin": [f"{CANVAS}/CoinBar/CoinFlights/Coin{i + 1}" for i in range(POOLED_COINS)],
+         "_EffectTakeCoin": f"{CANVAS}/CoinBar/CoinBurst"},
+        {"type": "MainMenuCTL", "_PnlMainMenu": f"{CANVAS}/MainMenu", "_PnlAnimShowMainMenu": "MenuView",
+         "_PnlSelectStage": f"{CANVAS}/MapScreen", "_BGTron": f"{CANVAS}/MapScreen/BGTron",
+         "_PnlUiGamePlay": run_panels, "_PnlPause": f"{CANVAS}/Pause", "_PnlSetting": f"{CANVAS}/Settings",
+         "_Pnlrate": f"{CANVAS}/RatePrompt",
+         "_AnimMainMenu": [f"{CANVAS}/MainMenu/Title", f"{CANVAS}/MainMenu/TitleShadow"],
+         "_AnimLevelSelect": [f"{CANVAS}/MapScreen/Title"],
+         "_AnimGamePause": [f"{CANVAS}/Pause/Window"], "_AnimSetting": [f"{CANVAS}/Settings/Window"],
+         "_AnimRate": [f"{CANVAS}/RatePrompt/Window"],
+         "_AllTweenVehicleShop": shop_tweens("PnlVehicle"), "_AllTweenStickShop": shop_tweens("PnlStickShop"),
+         "_AllTweenPropShop": shop_tweens("PnlProp"), "_AudioClick": "ClickSound",
+         "_TxtSoundOn": f"{CANVAS}/Settings/Window/SoundRow/Switch/On",
+         "_TxtSoundOff": f"{CANVAS}/Settings/Window/SoundRow/Switch/Off",
+         "_CircleMoveSound": f"{CANVAS}/Settings/Window/SoundRow/Switch/Knob",
+         "_TxtSlowOn": f"{CANVAS}/Settings/Window/SlowRow/Switch/On",
+         "_TxtSlowOff": f"{CANVAS}/Settings/Window/SlowRow/Switch/Off",
+         "_CircleMoveSlow": f"{CANVAS}/Settings/Window/SlowRow/Switch/Knob",
+         "_TxtRate": f"{CANVAS}/RatePrompt/Window/TxtRate", "_TxtLikeus": f"{CANVAS}/RatePrompt/Window/TxtLikeus",
+         "_Coins": ""},
+        {"type": "LevelCTL", "_btnLevelTemplate": "Scenes/Menus/MapButton",
+         "_GirdParent": f"{CANVAS}/MapScreen/MapScroll/Maps", "_ParentPosi": f"{CANVAS}/MapScreen/MapAnchors",
+         "_ImgMap": picture_paths("Maps", MAPS),
+         "_BtnPropTemplate": "Scenes/Menus/PropButton", "_ParentProps": f"{run_panels}/PnlProp/Window/Items/Grid",
+         "_PropSlots": len(PROPS), "_ListSpritePropShop": picture_paths("Props", PROPS),
+         "_BtnStickManTemplate": "Scenes/Menus/StickManButton",
+         "_GirdParentStickShop": f"{run_panels}/PnlStickShop/Window/Items/Grid",
+         "_ListSpriteStickShop": picture_paths("StickMen", STICK_MEN),
+         "_BtnVehicleTemplate": "Scenes/Menus/VehicleButton",
+         "_GridParentVehicle": f"{run_panels}/PnlVehicle/Window/Items/Grid",
+         "_SpriteVehicle": picture_paths("Vehicles", VEHICLES),
+         "_BuyPanelProp": f"{run_panels}/PnlProp/Window/Buy",
+         "_BuyPanelStick": f"{run_panels}/PnlStickShop/Window/Buy",
+         "_BuyPanelVehicle": f"{run_panels}/PnlVehicle/Window/Buy",
+         "_PnlSuggestMap": f"{CANVAS}/SuggestMap", "_ImgMapSuggest": f"{CANVAS}/SuggestMap/Window/Picture",
+         "_TxtNameMapSuggest": f"{CANVAS}/SuggestMap/Window/Name"},
+        {"type": "RunMenuLink"},
+        {"type": "KeyboardFocus", "ring": f"{CANVAS}/FocusRing"},
+    ]
+
+
+def menus():
+    canvas = node(CANVAS, [{"type": "Canvas", "sortingOrder": 10}, {"type": "RectTransform"}], [
+        main_menu(),
+        map_screen(),
+        node("RunPanels", [stretch()], [shop(*s) for s in SHOPS], active=False),
+        suggest_panel(),
+        coin_popup(),
+        pause_panel(),
+        settings_panel(),
+        rate_prompt(),
+        coin_bar(),
+        focus_ring(),
+    ])
+    map_pictures = pictures("Maps", MAPS, [f"Level/{m}" for m in MAPS])
+    item_pictures = (pictures("Vehicles", VEHICLES, [vehicle_template(v) for v in VEHICLES]) +
+                     pictures("StickMen", STICK_MEN, [f"StickMan/{s.replace(' ', '')}" for s in STICK_MEN]) +
+                     pictures("Props", PROPS, [None if p == "None" else f"Props/{p}" for p in PROPS]))
+    return {
+        "name": MENUS,
+        "components": controllers(),
+        "children": [
+            # The map behind the main menu: drawn, never played.
+            {"name": "MenuView", "position": [-12, -5, 0], "scale": 0.3,
+             "components": [{"type": "TemplateView", "source": f"Level/{MAPS[0]}"}]},
+            {"name": "MapPictures", "components": [{"type": "ItemPictures", "_Pictures": map_pictures,
+                                                    "_Width": MAP_PICTURE[0], "_Height": MAP_PICTURE[1],
+                                                    "_Background": SKY}]},
+            {"name": "ItemPictures", "components": [{"type": "ItemPictures", "_Pictures": item_pictures,
+                                                     "_Width": ITEM_PICTURE[0], "_Height": ITEM_PICTURE[1]}]},
+            {"name": "ClickSound", "components": [{"type": "AudioSource", "clip": "Sounds/UI/click",
+                                                   "playOnAwake": False}]},
+            canvas,
+        ],
+    }
+
+
+# --- The unlocked map dot ----------------------------------------------------
+
+def dot_png(size=48):
+    """A green disc with a white tick, RGBA, antialiased by 4x4 supersampling."""
+    def inside(x, y):
+        cx = cy = size / 2
+        r = size / 2 - 1
+        if (x - cx) ** 2 + (y - cy) ** 2 > r * r:
+            return None
+        # The tick: two strokes, (0.28, 0.52) -> (0.44, 0.68) -> (0.74, 0.36) of the size, y down.
+        def near(ax, ay, bx, by):
+            ax, ay, bx, by = ax * size, ay * size, bx * size, by * size
+            dx, dy = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+            return (x - ax - t * dx) ** 2 + (y - ay - t * dy) ** 2 <= (size * 0.07) ** 2
+        if near(0.28, 0.52, 0.44, 0.68) or near(0.44, 0.68, 0.74, 0.36):
+            return (255, 255, 255)
+        return (0x3c, 0xb8, 0x4e)
+
+    rows = []
+    for py in range(size):
+        row = bytearray([0])
+        for px in range(size):
+            acc = [0, 0, 0, 0]
+            for sy in range(4):
+                for sx in range(4):
+                    c = inside(px + (sx + 0.5) / 4, py + (sy + 0.5) / 4)
+                    if c:
+                        acc[0] += c[0]
+                        acc[1] += c[1]
+                        acc[2] += c[2]
+                        acc[3] += 1
+            a = acc[3]
+            row += bytes([acc[0] // a, acc[1] // a, acc[2] // a, a * 255 // 16] if a else [0, 0, 0, 0])
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
+            chunk(b"IEND", b""))
+
+
+def write(path, document):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(document, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+    print(f"wrote {path}")
+
+
+def main():
+    scenes = OUT / "Scenes"
+    write(scenes / "Menus.json", menus())
+    write(scenes / "Menus" / "MapButton.json", map_button())
+    write(scenes / "Menus" / "VehicleButton.json",
+          item_button("VehicleButton", "BtnVehicle", ("_TxtNameVehicle", "_ImgVehicle", "_TxtCost", "_IconCoin", "_Lock"),
+                      "SetPoseString"))
+    write(scenes / "Menus" / "StickManButton.json",
+          item_button("StickManButton", "BtnStickMan", ("_NameStick", "_SpriteStick", "_TxtCost", "_IconCoin", "_Lock"), "SetClick"))
+    write(scenes / "Menus" / "PropButton.json",
+          item_button("PropButton", "BtnProp", ("_TxtName", "_ImgProp", "_TxtCost", "_IconCoin", "_Lock"), "Click"))
+    write(scenes / "Menus" / "FlyingCoin.json", flying_coin())
+    dot = OUT / "UI" / "zc.png"
+    dot.parent.mkdir(parents=True, exist_ok=True)
+    dot.write_bytes(dot_png())
+    print(f"wrote {dot}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,71 @@
+#include "menus/BuyPanel.h"
+
+#include <string>
+
+#include "menus/ItemLook.h"
+#include "menus/ShopItemButton.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "run/RunWidgets.h"
+
+namespace bf {
+
+namespace {
+
+using B = BuyPanel;
+using S = BuyPanel::Settings;
+const bool kRegistered = ComponentRegistrar<B>("BuyPanel")
+                             .Field("_BtnBuyCoin", &B::settings, &S::_BtnBuyCoin)
+                             .Field("_BtnBuyAds", &B::settings, &S::_BtnBuyAds)
+                             .Field("_TxtCoinBuy", &B::settings, &S::_TxtCoinBuy)
+                             .Field("_TxtWatchVideoBuy", &B::settings, &S::_TxtWatchVideoBuy)
+                             .Field("_TxtName", &B::settings, &S::_TxtName)
+                             .Field("_SpriteShowInShop", &B::settings, &S::_SpriteShowInShop)
+                             .Field("iconCoins", &B::settings, &S::iconCoins)
+                             .Field("_Grid", &B::settings, &S::_Grid)
+                             .Register();
+
+void ShowButton(const Ref<Button>& button, bool shown) {
+  if (Button* b = button.Get()) b->gameObject().SetActive(shown);
+}
+
+// The button's scene-data calls go to `item` from now on.
+void PointAt(const Ref<Button>& button, ShopItemButton& item) {
+  if (Button* b = button.Get()) {
+    for (EventBinding& call : b->onClick_.bindings) call.target = Ref<Component>(&item);
+  }
+}
+
+}  // namespace
+
+void BuyPanel::SetBuy(ShopItemButton& item) {
+  shown_ = Ref<ShopItemButton>(&item);
+  const bool owned = item.Owned();
+  Picture* large = settings._SpriteShowInShop.Get();
+  if (owned) {
+    ShowButton(settings._BtnBuyCoin, false);
+    ShowButton(settings._BtnBuyAds, false);
+  } else {
+    PointAt(settings._BtnBuyCoin, item);
+    PointAt(settings._BtnBuyAds, item);
+    ShowButton(settings._BtnBuyCoin, true);
+    // No video button for an item that videos cannot unlock.
+    ShowButton(settings._BtnBuyAds, item._CostWatchVideo > 0);
+    Show(settings.iconCoins, !item.seasonal());
+    if (Label* price = settings._TxtCoinBuy.Get()) {
+      price->SetText(item.seasonal() ? SeasonalMarker(item.type) : std::to_string(item._CostCoin));
+    }
+    if (Label* videos = settings._TxtWatchVideoBuy.Get()) videos->SetText(std::to_string(item._CostWatchVideo) + " times");
+  }
+  ShowLockedLook(large, !owned);
+  if (large && !item.sprite.empty()) large->SetSprite(item.sprite);
+  ShowName(settings._TxtName, item.itemName);
+  if (GameObject* grid = settings._Grid.Get()) {
+    grid->SetActive(false);
+    grid->SetActive(true);
+  }
+}
+
+}  // namespace bf

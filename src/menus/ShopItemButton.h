@@ -1,0 +1,74 @@
+#pragma once
+// What the prop, stick man and vehicle buttons of the shops share: the
+// set-up from a catalogue entry, the locked and unlocked looks, unlocking
+// with coins or with rewarded videos, and selecting. Each kind says where
+// its unlock list and video counters are kept and what choosing an unlocked
+// item does; BtnProp, BtnStickMan and BtnVehicle are the kinds.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Sprite.h"
+
+namespace bf {
+
+class BuyPanel;
+class Func;
+class Label;
+class Picture;
+
+class ShopItemButton : public Component {
+ public:
+  struct Settings {
+    Ref<Label> name;
+    Ref<Picture> picture;
+    Ref<Label> cost;
+    Ref<GameObject> coinIcon;
+    Ref<GameObject> lock;
+  };
+
+  // Set-up from the catalogue: id, picture, name, coin price, videos, seasonal type.
+  void SetItem(int id, const Sprite& sprite, const std::string& itemName, int coin, int ads, const std::string& itemType);
+  // Select: an unlocked item is chosen; any item is shown in the buy panel.
+  void Select();
+  // Unlock with coins; a seasonal item opens the seasonal panel instead.
+  void BuyCoins();
+  // One rewarded video toward the unlock (none while no video is left to watch).
+  void BuyWatchAds();
+  // Unlocked now: stored, shown and chosen.
+  void UnLockClick();
+  // The unlocked look.
+  void ShowUnlocked();
+
+  bool Owned() const;
+  bool seasonal() const { return !type.empty(); }
+
+  Settings settings;
+  int ID = 0;
+  int _CostCoin = 0;
+  int _CostWatchVideo = 0;  // videos still to watch
+  Sprite sprite;
+  std::string itemName;
+  std::string type;  // seasonal marker; empty for an ordinary item
+
+ protected:
+  virtual std::vector<int> OwnedIds(const Func& profile) const = 0;
+  virtual void StoreOwnedIds(Func& profile, const std::vector<int>& ids) const = 0;
+  virtual int StoredVideos(const Func& profile) const = 0;
+  virtual void StoreVideos(Func& profile, int count) const = 0;
+  // The screen's buy panel.
+  virtual BuyPanel* Panel() const = 0;
+  // What choosing an unlocked item of this kind does.
+  virtual void Choose() = 0;
+  // Kind-specific steps of set-up (after the look), of a purchase and of a video request.
+  virtual void AfterSetItem(bool /*owned*/) {}
+  virtual void AfterCoinsSpent() {}
+  virtual void AfterVideoAsked() {}
+
+  void FillBuyPanel();
+
+ private:
+  void ShowLocked();
+};
+
+}  // namespace bf
