@@ -348,7 +348,7 @@ void World::RunFixedSteps() {
     time_.fixedTime += step;
     ForEachLive(kHookFixedUpdate, [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
     ++time_.physicsStepsBegun;
-    for (auto& s : systems_) s->PhysicsStep();
+    ForEachSystem([&](WorldSystem& s) { s.PhysicsStep(); });
     routines_.RunPhysicsPass();
     time_.inFixedStep = false;
     accumulator_ -= step;
@@ -367,16 +367,16 @@ void World::Tick(float frameSeconds) {
   time_.unscaledTime += frameSeconds;
   time_.time += time_.deltaTime;
 
-  for (auto& s : systems_) s->BeginFrame();
+  ForEachSystem([&](WorldSystem& s) { s.BeginFrame(); });
   RunStarts();
   RunFixedSteps();
   RunStarts();
   ForEachLive(kHookUpdate, [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
-  for (auto& s : systems_) s->AfterUpdate();
+  ForEachSystem([&](WorldSystem& s) { s.AfterUpdate(); });
   routines_.RunFramePass();
   ForEachLive(kHookLateUpdate, [](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
-  for (auto& s : systems_) s->LateFrame();
-  for (auto& s : systems_) s->Render();
+  ForEachSystem([&](WorldSystem& s) { s.LateFrame(); });
+  ForEachSystem([&](WorldSystem& s) { s.Render(); });
   ProcessDestroys();
   gCurrent = saved;
 }
@@ -387,7 +387,7 @@ void World::SetPaused(bool paused) {
     Component* c = live_[i];
     Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
   }
-  for (auto& s : systems_) s->OnPause(paused);
+  ForEachSystem([&](WorldSystem& s) { s.OnPause(paused); });
 }
 
 }  // namespace bf

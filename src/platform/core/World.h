@@ -109,6 +109,11 @@ class World {
   void CallDisable(Component& component);
   // OnDisable for every enabled component of a tree that just went inactive.
   void DisableTree(GameObject& root);
+  // Each system in turn; one added meanwhile (made on first use by a hook) joins the walk.
+  template <class Fn>
+  void ForEachSystem(Fn&& fn) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+  }
   void RunStarts();
   void RunFixedSteps();
   template <class Fn>
