@@ -106,10 +106,11 @@ def button(name, anchor, size, pos, color, clicks, caption=None, key=None, capti
     return node(name, comps + list(extra), kids, active=active)
 
 
-def coin(name, size, anchor=(0.5, 0.5), pos=(0, 0), pivot=None, active=True):
-    """A coin: a gold disc with a darker rim and a bright face."""
-    rim = size * 0.78
-    return block(name, anchor, (size, size), pos, GOLD, radius=size / 2, pivot=pivot, active=active, children=[
+def coin(name, size, anchor=(0.5, 0.5), pos=(0, 0), pivot=None, active=True, edge=GOLD):
+    """A coin: a gold disc with a darker rim and a bright face; `edge` outlines it on a gold ground."""
+    disc, rim = size * 0.9, size * 0.7
+    return block(name, anchor, (size, size), pos, edge, radius=size / 2, pivot=pivot, active=active, children=[
+        block("Disc", (0.5, 0.5), (disc, disc), (0, 0), GOLD, radius=disc / 2),
         block("Rim", (0.5, 0.5), (rim, rim), (0, 0), COIN_RIM, radius=rim / 2),
         block("Face", (0.5, 0.5), (rim * 0.8, rim * 0.8), (0, 0), GOLD, radius=rim * 0.4),
     ])
@@ -236,7 +237,7 @@ def map_button():
                           "raycastTarget": False}], [
         padlock("Padlock", (-50, -2), 0.8),
         coin("Coin", 24, pos=(-16, 0)),
-        plain("Cost", "0", 26, box=(70, 40), pos=(28, 0), color=GOLD, align="Left"),
+        plain("Cost", "0", 26, box=(70, 40), pos=(42, 0), color=GOLD, align="Left"),
     ])
     return node("MapButton", [
         rect((0.5, 0.5), MAP_CARD, (0, 0)),
@@ -317,7 +318,7 @@ def shop(panel_name, title_key, relayouts_grid):
         block("Picture", (0.5, 1), (320, 240), (0, -16), [1, 1, 1, 0]),
         text("Name", "", 36, anchor=(0.5, 1), box=(380, 50), pos=(0, -266)),
         button("BtnCoin", (0.5, 0), (360, 72), (0, 108), GOLD, buy_button, active=False, children=[
-            coin("Coin", 40, pos=(-60, 0)),
+            coin("Coin", 40, pos=(-60, 0), edge=INK),
             plain("Price", "0", 36, box=(160, 60), pos=(50, 0), color=INK, align="Left"),
         ]),
         button("BtnVideo", (0.5, 0), (360, 72), (0, 24), BLUE, video_button, active=False, children=[

@@ -1,5 +1,6 @@
 #include "support/Pixels.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace bf::test {
@@ -25,6 +26,17 @@ int CountDifferent(const PngImage& a, const PngImage& b, int x0, int y0, int x1,
   int count = 0;
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) count += Near(PixelAt(a, x, y), PixelAt(b, x, y), tolerance) ? 0 : 1;
+  }
+  return count;
+}
+
+int CountBright(const PngImage& image, int x0, int y0, int x1, int y1, int level) {
+  int count = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const Rgb p = PixelAt(image, x, y);
+      count += std::max({p.r, p.g, p.b}) > level ? 1 : 0;
+    }
   }
   return count;
 }
