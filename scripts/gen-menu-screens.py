@@ -501,7 +501,7 @@ def controllers():
          "_ParentSinhCoinEffect": f"{CANVAS}/CoinBar/CoinFlights",
          "_ListEffectCoin": [f"{CANVAS}/CoinBar/CoinFlights/Coin{i + 1}" for i in range(POOLED_COINS)],
          "_EffectTakeCoin": f"{CANVAS}/CoinBar/CoinBurst"},
-        {"type": "MainMenuCTL", "_PnlMainMenu": f"{CANVAS}/MainMenu", "_PnlAnimShowMainMenu": "MenuView",
+        {"type": "MainMenuCTL", "_PnlMainMenu": f"{CANVAS}/MainMenu", "_PnlAnimShowMainMenu": f"{CANVAS}/MenuView",
          "_PnlSelectStage": f"{CANVAS}/MapScreen", "_BGTron": f"{CANVAS}/MapScreen/BGTron",
          "_PnlUiGamePlay": run_panels, "_PnlPause": f"{CANVAS}/Pause", "_PnlSetting": f"{CANVAS}/Settings",
          "_Pnlrate": f"{CANVAS}/RatePrompt",
@@ -518,7 +518,9 @@ def controllers():
          "_TxtSlowOff": f"{CANVAS}/Settings/Window/SlowRow/Switch/Off",
          "_CircleMoveSlow": f"{CANVAS}/Settings/Window/SlowRow/Switch/Knob",
          "_TxtRate": f"{CANVAS}/RatePrompt/Window/TxtRate", "_TxtLikeus": f"{CANVAS}/RatePrompt/Window/TxtLikeus",
-         "_Coins": ""},
+         "_Coins": "",
+         # No showcase maps in the scene yet: the main menu keeps the plain map view behind it.
+         "_PlayShowcase": False},
         {"type": "LevelCTL", "_btnLevelTemplate": "Scenes/Menus/MapButton",
          "_GirdParent": f"{CANVAS}/MapScreen/MapScroll/Maps", "_ParentPosi": f"{CANVAS}/MapScreen/MapAnchors",
          "_ImgMap": picture_paths("Maps", MAPS),
@@ -542,6 +544,9 @@ def controllers():
 
 def menus():
     canvas = node(CANVAS, [{"type": "Canvas", "sortingOrder": 10}, {"type": "RectTransform"}], [
+        # The first map, drawn whole behind the main menu.
+        node("MenuView", [stretch(), {"type": "Picture", "sprite": f"Pictures/Backdrops/{MAPS[0]}",
+                                      "raycastTarget": False}]),
         main_menu(),
         map_screen(),
         node("RunPanels", [stretch()], [shop(*s) for s in SHOPS], active=False),
@@ -554,6 +559,7 @@ def menus():
         focus_ring(),
     ])
     map_pictures = pictures("Maps", MAPS, [f"Level/{m}" for m in MAPS])
+    backdrop = pictures("Backdrops", MAPS[:1], [f"Level/{MAPS[0]}"])
     item_pictures = (pictures("Vehicles", VEHICLES, [vehicle_template(v) for v in VEHICLES]) +
                      pictures("StickMen", STICK_MEN, [f"StickMan/{s.replace(' ', '')}" for s in STICK_MEN]) +
                      pictures("Props", PROPS, [None if p == "None" else f"Props/{p}" for p in PROPS]))
@@ -561,9 +567,9 @@ def menus():
         "name": MENUS,
         "components": controllers(),
         "children": [
-            # The map behind the main menu: drawn, never played.
-            {"name": "MenuView", "position": [-12, -5, 0], "scale": 0.3,
-             "components": [{"type": "TemplateView", "source": f"Level/{MAPS[0]}"}]},
+            {"name": "BackdropPictures", "components": [{"type": "ItemPictures", "_Pictures": backdrop,
+                                                         "_Width": 1280, "_Height": 720,
+                                                         "_Background": SKY[:3] + [1]}]},
             {"name": "MapPictures", "components": [{"type": "ItemPictures", "_Pictures": map_pictures,
                                                     "_Width": MAP_PICTURE[0], "_Height": MAP_PICTURE[1],
                                                     "_Background": SKY}]},

@@ -55,6 +55,7 @@ const bool kRegistered = ComponentRegistrar<M>("MainMenuCTL")
                              .Field("_TxtRate", &M::settings, &S::_TxtRate)
                              .Field("_TxtLikeus", &M::settings, &S::_TxtLikeus)
                              .Field("_Coins", &M::settings, &S::_Coins)
+                             .Field("_PlayShowcase", &M::settings, &S::_PlayShowcase)
                              .Method("ClickButton", &M::ClickButton)
                              .Method("PlayTweenShop", &M::PlayTweenShop)
                              .Method("PlayTweenEndGame", &M::PlayTweenEndGame)
@@ -230,7 +231,7 @@ void MainMenuCTL::LevelSelectShow() {
       if (!menu) return;
       Show(menu->settings._PnlSelectStage, false);
       Show(menu->settings._PnlAnimShowMainMenu, true);
-      if (GamePlayCTL* run = Run(menu->world())) run->AnimShowMainMenu();
+      menu->StartShowcase();
       menu->PlayTween(menu->settings._AnimMainMenu);
       Show(menu->settings._BGTron, false);
       if (BridgeController* bridge = Bridge(menu->world())) bridge->LoadNative(0);
@@ -304,7 +305,11 @@ void MainMenuCTL::ActiveSetting() {
 void MainMenuCTL::ShowPnlMainMenuIfHaveDaily(bool havedailybonus) {
   Show(settings._PnlMainMenu, !havedailybonus);
   Show(settings._PnlAnimShowMainMenu, !havedailybonus);
-  if (havedailybonus) return;
+  if (!havedailybonus) StartShowcase();
+}
+
+void MainMenuCTL::StartShowcase() {
+  if (!settings._PlayShowcase) return;
   if (GamePlayCTL* run = Run(world())) run->AnimShowMainMenu();
 }
 

@@ -42,6 +42,9 @@ class MainMenuCTL : public Component {
     Ref<TweenPosition> _CircleMoveSlow;
     Ref<GameObject> _TxtRate, _TxtLikeus;  // the rating prompt's two texts
     Ref<CoinDisplay> _Coins;
+    // Start the run's showcase whenever the main menu shows; off while the
+    // scene has no showcase maps, so the plain map view behind it stays.
+    bool _PlayShowcase = true;
   };
 
   void Awake() override;
@@ -103,6 +106,7 @@ class MainMenuCTL : public Component {
  private:
   void Unpause();
   bool CloseRunPanel();
+  void StartShowcase();
 };
 
 }  // namespace bf

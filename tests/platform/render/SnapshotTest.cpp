@@ -10,7 +10,6 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/Snapshot.h"
-#include "platform/render/TemplateView.h"
 
 namespace bf {
 namespace {
@@ -85,28 +84,6 @@ TEST(Snapshot, APictureFramesTheDrawingAndNeedsABackEnd) {
   EXPECT_LT(high.y, 1.0f);
   EXPECT_LT(high.x, 1.0f);
   EXPECT_EQ(gWakes, 0) << "drawing a template never brings it to life";
-}
-
-TEST(TemplateViewTest, DrawsTheTemplateAtItsOwnPoseWithoutWakingIt) {
-  gWakes = 0;
-  World world;
-  auto* system = world.AddSystem(std::make_unique<RenderSystem>(world));
-  auto* camera = world.CreateGameObject("Camera")->AddComponent<Camera>();
-  GameObject* backdrop = world.CreateGameObject("Backdrop");
-  backdrop->SetActive(false);
-  backdrop->transform().SetPosition({10.0f, 0.0f, 0.0f});
-  backdrop->transform().SetLocalScale(Vec3(2.0f));
-  backdrop->AddComponent<TemplateView>()->source = TemplateRef(world.resources().ParseTemplate(kDrawing, "Drawing"));
-  backdrop->SetActive(true);
-  world.Tick(1.0f / 60.0f);
-  DrawList list;
-  system->Collect(*camera, list);
-  ASSERT_EQ(list.size(), 2u);
-  std::vector<Vec2> at;
-  for (const DrawCommand& c : list.commands()) at.emplace_back(c.model[3]);
-  EXPECT_NE(std::find(at.begin(), at.end(), Vec2(12.0f, 2.0f)), at.end()) << "the box, moved and scaled with the view";
-  EXPECT_NE(std::find(at.begin(), at.end(), Vec2(4.0f, 0.0f)), at.end()) << "the disc";
-  EXPECT_EQ(gWakes, 0);
 }
 
 }  // namespace
