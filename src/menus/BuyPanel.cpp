@@ -25,17 +25,12 @@ const bool kRegistered = ComponentRegistrar<B>("BuyPanel")
                              .Field("_SpriteShowInShop", &B::settings, &S::_SpriteShowInShop)
                              .Field("iconCoins", &B::settings, &S::iconCoins)
                              .Field("_Grid", &B::settings, &S::_Grid)
+                             .Method("BuyCoins", &B::BuyCoins)
+                             .Method("BuyWatchAds", &B::BuyWatchAds)
                              .Register();
 
 void ShowButton(const Ref<Button>& button, bool shown) {
   if (Button* b = button.Get()) b->gameObject().SetActive(shown);
-}
-
-// The button's scene-data calls go to `item` from now on.
-void PointAt(const Ref<Button>& button, ShopItemButton& item) {
-  if (Button* b = button.Get()) {
-    for (EventBinding& call : b->onClick_.bindings) call.target = Ref<Component>(&item);
-  }
 }
 
 }  // namespace
@@ -48,8 +43,6 @@ void BuyPanel::SetBuy(ShopItemButton& item) {
     ShowButton(settings._BtnBuyCoin, false);
     ShowButton(settings._BtnBuyAds, false);
   } else {
-    PointAt(settings._BtnBuyCoin, item);
-    PointAt(settings._BtnBuyAds, item);
     ShowButton(settings._BtnBuyCoin, true);
     // No video button for an item that videos cannot unlock.
     ShowButton(settings._BtnBuyAds, item._CostWatchVideo > 0);
@@ -66,6 +59,14 @@ void BuyPanel::SetBuy(ShopItemButton& item) {
     grid->SetActive(false);
     grid->SetActive(true);
   }
+}
+
+void BuyPanel::BuyCoins() {
+  if (ShopItemButton* item = shown_.Get()) item->BuyCoins();
+}
+
+void BuyPanel::BuyWatchAds() {
+  if (ShopItemButton* item = shown_.Get()) item->BuyWatchAds();
 }
 
 }  // namespace bf

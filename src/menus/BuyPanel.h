@@ -1,8 +1,7 @@
 #pragma once
 // The buy panel of one shop: the item last chosen, large, with its name, its
-// price and the videos still to watch. Its coin and video buttons send their
-// clicks to that item (scene data says which of the item's operations each
-// calls: BuyCoins, BuyWatchAds).
+// price and the videos still to watch. Its coin and video buttons (scene
+// data binds them to BuyCoins and BuyWatchAds here) act on that item.
 #include "platform/core/Component.h"
 
 namespace bf {
@@ -27,6 +26,9 @@ class BuyPanel : public Component {
 
   void SetBuy(ShopItemButton& item);
   ShopItemButton* shownItem() const { return shown_.Get(); }
+  // The shown item's unlock with coins, or by one more video; nothing before an item is shown.
+  void BuyCoins();
+  void BuyWatchAds();
 
   Settings settings;
 
