@@ -11,6 +11,7 @@ stay readable. ASSETS_OUT=DIR writes under DIR instead of assets/.
 """
 import importlib.util
 import json
+import math
 import os
 import pathlib
 import struct
@@ -276,7 +277,7 @@ def item_button(template_name, kind, fields, select):
         {"type": kind, names["name"]: "Name", names["picture"]: "Picture", names["cost"]: "Lock/Price/Text",
          names["icon"]: "Lock/Price/Coin", names["lock"]: "Lock"},
     ], [
-        block("Picture", (0.5, 1), (124, 72), (0, -5), WHITE),
+        block("Picture", (0.5, 1), (96, 72), (0, -5), WHITE),  # the pictures are 4:3
         text("Name", "", 18, anchor=(0.5, 0), box=(w - 4, 24), pos=(0, 31)),
         node("Lock", [rect((0.5, 0.5), (w, h), (0, 0))], [
             padlock("Padlock", (44, 30), 0.7),
@@ -398,7 +399,7 @@ def rate_prompt():
         text("TxtLikeus", "RateText", 32, box=(560, 110), pos=(0, 30)),
         button("BtnRate", (0.5, 0.5), (240, 80), (-135, -110), GOLD, [menu_call("RateEndGame")], key="Rate",
                caption_color=INK, size_text=34),
-        button("BtnLater", (0.5, 0.5), (240, 80), (135, -110), DARK, [menu_call("Back")], key="Later",
+        button("BtnLater", (0.5, 0.5), (240, 80), (135, -110), CARD, [menu_call("Back")], key="Later",
                size_text=34),
     ], window_extra=[pop()])
 
@@ -412,7 +413,7 @@ def suggest_panel():
         button("BtnPlayNow", (0.5, 0.5), (280, 80), (-150, -180), GREEN, [catalogue_call("PlayNowSuggest")],
                children=[play_mark("Play", (-100, 0)),
                          text("Text", "TryIt", 32, box=(200, 60), pos=(20, 0))]),
-        button("BtnLater", (0.5, 0.5), (240, 80), (150, -180), DARK, [catalogue_call("Later")], key="Later",
+        button("BtnLater", (0.5, 0.5), (240, 80), (150, -180), CARD, [catalogue_call("Later")], key="Later",
                size_text=32),
     ], window_extra=[pop()])
 
@@ -420,10 +421,10 @@ def suggest_panel():
 def coin_popup():
     pulse = {"type": "TweenScale", "enabled": False, "from": [1.6, 1.6, 1], "to": [1, 1, 1], "duration": 0.3,
              "easing": "EaseOut", "ignoreTimeScale": True}
-    return node("CoinPopUp", [rect((0.5, 0.5), (380, 150), (0, 80)),
+    return node("CoinPopUp", [rect((0.5, 0.5), (500, 150), (0, 80)),
                               {"type": "Picture", "color": WINDOW, "cornerRadius": 30}], [
-        coin("Coin", 72, pos=(-120, 0)),
-        with_tween(plain("Amount", "+0", 68, box=(250, 100), pos=(50, 0), color=GOLD), pulse),
+        coin("Coin", 72, pos=(-180, 0)),
+        with_tween(plain("Amount", "+0", 68, box=(360, 100), pos=(40, 0), color=GOLD), pulse),
     ], active=False)
 
 
@@ -447,6 +448,19 @@ def coin_bar():
         burst,
         node("CoinFlights", [rect((0.5, 0.5), (0, 0), (0, 0))], coins),
     ])
+
+
+NO_PROP = "Scenes/Menus/NoProp"
+
+
+def no_prop():
+    """What the picture of prop 0 (an empty prop place) shows: a no-entry sign."""
+    sign = [0.9, 0.33, 0.24, 1]
+    ring = [[round(math.cos(2 * math.pi * i / 40), 4), round(math.sin(2 * math.pi * i / 40), 4)] for i in range(41)]
+    return {"name": "NoProp", "components": [
+        {"type": "ShapeRenderer", "shape": "Line", "points": ring, "lineWidth": 0.2, "color": sign}], "children": [
+        {"name": "Bar", "components": [{"type": "ShapeRenderer", "shape": "Line", "points": [[-0.66, 0.66], [0.66, -0.66]],
+                                        "lineWidth": 0.2, "color": sign}]}]}
 
 
 def flying_coin():
@@ -562,7 +576,7 @@ def menus():
     backdrop = pictures("Backdrops", MAPS[:1], [f"Level/{MAPS[0]}"])
     item_pictures = (pictures("Vehicles", VEHICLES, [vehicle_template(v) for v in VEHICLES]) +
                      pictures("StickMen", STICK_MEN, [f"StickMan/{s.replace(' ', '')}" for s in STICK_MEN]) +
-                     pictures("Props", PROPS, [None if p == "None" else f"Props/{p}" for p in PROPS]))
+                     pictures("Props", PROPS, [NO_PROP if p == "None" else f"Props/{p}" for p in PROPS]))
     return {
         "name": MENUS,
         "components": controllers(),
@@ -643,6 +657,7 @@ def main():
     write(scenes / "Menus" / "PropButton.json",
           item_button("PropButton", "BtnProp", ("_TxtName", "_ImgProp", "_TxtCost", "_IconCoin", "_Lock"), "Click"))
     write(scenes / "Menus" / "FlyingCoin.json", flying_coin())
+    write(scenes / "Menus" / "NoProp.json", no_prop())
     dot = OUT / "UI" / "zc.png"
     dot.parent.mkdir(parents=True, exist_ok=True)
     dot.write_bytes(dot_png())
