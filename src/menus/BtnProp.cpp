@@ -28,17 +28,12 @@ const bool kRegistered = ComponentRegistrar<B>("BtnProp")
                              .Method("BuyWatchAds", &B::BuyWatchAds)
                              .Method("UnLockClick", &B::UnLockClick)
                              .Register();
+const ShopKind kPropKind{&Func::PropUnLock, &Func::SetPropUnLock, &Func::GetWatchVideoPropShop,
+                         &Func::SetWatchVideoPropShop, &LevelCTL::PropBuyPanel};
+
 }  // namespace
 
-std::vector<int> BtnProp::OwnedIds(const Func& profile) const { return profile.PropUnLock(); }
-void BtnProp::StoreOwnedIds(Func& profile, const std::vector<int>& ids) const { profile.SetPropUnLock(ids); }
-int BtnProp::StoredVideos(const Func& profile) const { return profile.GetWatchVideoPropShop(ID); }
-void BtnProp::StoreVideos(Func& profile, int count) const { profile.SetWatchVideoPropShop(ID, count); }
-
-BuyPanel* BtnProp::Panel() const {
-  LevelCTL* catalogue = Catalogue(world());
-  return catalogue ? catalogue->PropBuyPanel() : nullptr;
-}
+BtnProp::BtnProp() : ShopItemButton(kPropKind) {}
 
 void BtnProp::AfterSetItem(bool /*owned*/) {
   if (Func* profile = Profile(world())) _PropTemplate = LoadPropTemplate(*profile, ID);

@@ -8,6 +8,7 @@ namespace bf {
 
 class BtnProp : public ShopItemButton {
  public:
+  BtnProp();
   void SetBtnProp(int id, const Sprite& picture, const std::string& name, int coin, int ads, const std::string& typeProp) {
     SetItem(id, picture, name, coin, ads, typeProp);
   }
@@ -17,11 +18,6 @@ class BtnProp : public ShopItemButton {
   TemplateRef _PropTemplate;  // none for prop 0: choosing it empties the place
 
  protected:
-  std::vector<int> OwnedIds(const Func& profile) const override;
-  void StoreOwnedIds(Func& profile, const std::vector<int>& ids) const override;
-  int StoredVideos(const Func& profile) const override;
-  void StoreVideos(Func& profile, int count) const override;
-  BuyPanel* Panel() const override;
   void Choose() override;
   void AfterSetItem(bool owned) override;
   void AfterVideoAsked() override;

@@ -26,17 +26,12 @@ const bool kRegistered = ComponentRegistrar<B>("BtnStickMan")
                              .Method("BuyWatchAds", &B::BuyWatchAds)
                              .Method("UnLockClick", &B::UnLockClick)
                              .Register();
+const ShopKind kStickManKind{&Func::StickUnLock, &Func::SetStickUnLock, &Func::GetWatchVideoStickShop,
+                             &Func::SetWatchVideoStickShop, &LevelCTL::StickBuyPanel};
+
 }  // namespace
 
-std::vector<int> BtnStickMan::OwnedIds(const Func& profile) const { return profile.StickUnLock(); }
-void BtnStickMan::StoreOwnedIds(Func& profile, const std::vector<int>& ids) const { profile.SetStickUnLock(ids); }
-int BtnStickMan::StoredVideos(const Func& profile) const { return profile.GetWatchVideoStickShop(ID); }
-void BtnStickMan::StoreVideos(Func& profile, int count) const { profile.SetWatchVideoStickShop(ID, count); }
-
-BuyPanel* BtnStickMan::Panel() const {
-  LevelCTL* catalogue = Catalogue(world());
-  return catalogue ? catalogue->StickBuyPanel() : nullptr;
-}
+BtnStickMan::BtnStickMan() : ShopItemButton(kStickManKind) {}
 
 void BtnStickMan::AfterSetItem(bool /*owned*/) {
   const Func* profile = Profile(world());

@@ -25,17 +25,12 @@ const bool kRegistered = ComponentRegistrar<B>("BtnVehicle")
                              .Method("BuyWatchAds", &B::BuyWatchAds)
                              .Method("UnLockClick", &B::UnLockClick)
                              .Register();
+const ShopKind kVehicleKind{&Func::VehicleUnLock, &Func::SetVehicleUnLock, &Func::GetWatchVideoVehicleShop,
+                            &Func::SetWatchVideoVehicleShop, &LevelCTL::VehicleBuyPanel};
+
 }  // namespace
 
-std::vector<int> BtnVehicle::OwnedIds(const Func& profile) const { return profile.VehicleUnLock(); }
-void BtnVehicle::StoreOwnedIds(Func& profile, const std::vector<int>& ids) const { profile.SetVehicleUnLock(ids); }
-int BtnVehicle::StoredVideos(const Func& profile) const { return profile.GetWatchVideoVehicleShop(ID); }
-void BtnVehicle::StoreVideos(Func& profile, int count) const { profile.SetWatchVideoVehicleShop(ID, count); }
-
-BuyPanel* BtnVehicle::Panel() const {
-  LevelCTL* catalogue = Catalogue(world());
-  return catalogue ? catalogue->VehicleBuyPanel() : nullptr;
-}
+BtnVehicle::BtnVehicle() : ShopItemButton(kVehicleKind) {}
 
 void BtnVehicle::Choose() {
   if (GamePlayCTL* run = Run(world())) run->SetPoseWhenSelectNewVehicle(ID, itemName, false, true);

@@ -7,6 +7,7 @@ namespace bf {
 
 class BtnVehicle : public ShopItemButton {
  public:
+  BtnVehicle();
   void SetBtnVehicle(int id, const Sprite& picture, const std::string& name, int coin, int ads,
                      const std::string& typeVehicle) {
     SetItem(id, picture, name, coin, ads, typeVehicle);
@@ -15,11 +16,6 @@ class BtnVehicle : public ShopItemButton {
   void HideLock() { ShowUnlocked(); }
 
  protected:
-  std::vector<int> OwnedIds(const Func& profile) const override;
-  void StoreOwnedIds(Func& profile, const std::vector<int>& ids) const override;
-  int StoredVideos(const Func& profile) const override;
-  void StoreVideos(Func& profile, int count) const override;
-  BuyPanel* Panel() const override;
   void Choose() override;
 };
 

@@ -69,11 +69,6 @@ Sprite Named(const std::vector<Sprite>& pictures, const std::string& name) {
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-void Append(std::vector<int> ids, int id, void (Func::*store)(const std::vector<int>&), Func& profile) {
-  ids.push_back(id);
-  (profile.*store)(ids);
-}
-
 // The first button of the list with that id.
 template <class Button>
 Button* WithId(const std::vector<Ref<Button>>& buttons, int id) {
@@ -261,31 +256,30 @@ void LevelCTL::AnimShowBtnLevelMap() {
 }
 
 void LevelCTL::UnLockMapWithID(int ID) {
-  Func* profile = Profile(world());
-  if (!profile) return;
-  Append(profile->MapUnLock(), ID, &Func::SetMapUnLock, *profile);
-  if (BtnLevel* button = WithId(_AllLevels, ID)) button->Unlock();
+  UnlockWithId(&Func::MapUnLock, &Func::SetMapUnLock, _AllLevels, ID, [](BtnLevel& b) { b.Unlock(); });
 }
 
 void LevelCTL::UnLockPropWithID(int ID) {
-  Func* profile = Profile(world());
-  if (!profile) return;
-  Append(profile->PropUnLock(), ID, &Func::SetPropUnLock, *profile);
-  if (BtnProp* button = WithId(_AllBtnProps, ID)) button->HideLock();
+  UnlockWithId(&Func::PropUnLock, &Func::SetPropUnLock, _AllBtnProps, ID, [](BtnProp& b) { b.HideLock(); });
 }
 
 void LevelCTL::UnLockStickShopWithID(int ID) {
-  Func* profile = Profile(world());
-  if (!profile) return;
-  Append(profile->StickUnLock(), ID, &Func::SetStickUnLock, *profile);
-  if (BtnStickMan* button = WithId(_AllBtnStick, ID)) button->HideUnLock();
+  UnlockWithId(&Func::StickUnLock, &Func::SetStickUnLock, _AllBtnStick, ID, [](BtnStickMan& b) { b.HideUnLock(); });
 }
 
 void LevelCTL::UnLockVehicleWithID(int ID) {
+  UnlockWithId(&Func::VehicleUnLock, &Func::SetVehicleUnLock, _AllBtnVehicle, ID, [](BtnVehicle& b) { b.HideLock(); });
+}
+
+template <class Button, class Look>
+void LevelCTL::UnlockWithId(std::vector<int> (Func::*read)() const, void (Func::*store)(const std::vector<int>&),
+                            const std::vector<Ref<Button>>& buttons, int id, Look look) {
   Func* profile = Profile(world());
   if (!profile) return;
-  Append(profile->VehicleUnLock(), ID, &Func::SetVehicleUnLock, *profile);
-  if (BtnVehicle* button = WithId(_AllBtnVehicle, ID)) button->HideLock();
+  std::vector<int> ids = (profile->*read)();
+  ids.push_back(id);  // no check: an id unlocked twice is listed twice, which readers allow
+  (profile->*store)(ids);
+  if (Button* button = WithId(buttons, id)) look(*button);
 }
 
 BuyPanel* LevelCTL::PropBuyPanel() const { return settings._BuyPanelProp.Get(); }

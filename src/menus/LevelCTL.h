@@ -19,6 +19,7 @@ class BtnProp;
 class BtnStickMan;
 class BtnVehicle;
 class BuyPanel;
+class Func;
 class Label;
 class Picture;
 
@@ -104,6 +105,10 @@ class LevelCTL : public Component {
  private:
   template <class Button>
   Button* CopyButton(const TemplateRef& original, GameObject* parent);
+  // Appends `id` to the profile's list and gives the first button with it the unlocked look.
+  template <class Button, class Look>
+  void UnlockWithId(std::vector<int> (Func::*read)() const, void (Func::*store)(const std::vector<int>&),
+                    const std::vector<Ref<Button>>& buttons, int id, Look look);
   void ResetScrollLater();
 };
 

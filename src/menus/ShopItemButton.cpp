@@ -4,6 +4,7 @@
 
 #include "menus/BuyPanel.h"
 #include "menus/ItemLook.h"
+#include "menus/LevelCTL.h"
 #include "menus/MainMenuCTL.h"
 #include "menus/MenuPeers.h"
 #include "platform/core/World.h"
@@ -44,9 +45,13 @@ void ShopItemButton::SetItem(int id, const Sprite& itemSprite, const std::string
 bool ShopItemButton::Owned() const {
   const Func* profile = Profile(world());
   if (!profile) return false;
-  const std::vector<int> ids = OwnedIds(*profile);
+  const std::vector<int> ids = (profile->*kind_.owned)();
   return std::find(ids.begin(), ids.end(), ID) != ids.end();
 }
+
+int ShopItemButton::StoredVideos(const Func& profile) const { return (profile.*kind_.videos)(ID); }
+
+void ShopItemButton::StoreVideos(Func& profile, int count) const { (profile.*kind_.storeVideos)(ID, count); }
 
 void ShopItemButton::ShowLocked() {
   ShowLockedLook(settings.picture.Get(), true);
@@ -59,7 +64,8 @@ void ShopItemButton::ShowUnlocked() {
 }
 
 void ShopItemButton::FillBuyPanel() {
-  if (BuyPanel* panel = Panel()) panel->SetBuy(*this);
+  const LevelCTL* catalogue = Catalogue(world());
+  if (BuyPanel* panel = catalogue ? (catalogue->*kind_.panel)() : nullptr) panel->SetBuy(*this);
 }
 
 void ShopItemButton::Select() {
@@ -102,9 +108,9 @@ void ShopItemButton::BuyWatchAds() {
 
 void ShopItemButton::UnLockClick() {
   if (Func* profile = Profile(world())) {
-    std::vector<int> ids = OwnedIds(*profile);
+    std::vector<int> ids = (profile->*kind_.owned)();
     ids.push_back(ID);
-    StoreOwnedIds(*profile, ids);
+    (profile->*kind_.storeOwned)(ids);
   }
   ShowUnlocked();
   Select();

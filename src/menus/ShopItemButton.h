@@ -1,9 +1,9 @@
 #pragma once
 // What the prop, stick man and vehicle buttons of the shops share: the
 // set-up from a catalogue entry, the locked and unlocked looks, unlocking
-// with coins or with rewarded videos, and selecting. Each kind says where
-// its unlock list and video counters are kept and what choosing an unlocked
-// item does; BtnProp, BtnStickMan and BtnVehicle are the kinds.
+// with coins or with rewarded videos, and selecting. Each kind (BtnProp,
+// BtnStickMan, BtnVehicle) gives its ShopKind and says what choosing an
+// unlocked item does.
 #include <string>
 #include <vector>
 
@@ -15,7 +15,18 @@ namespace bf {
 class BuyPanel;
 class Func;
 class Label;
+class LevelCTL;
 class Picture;
+
+// Where one kind of item keeps its unlocks and its videos still to watch
+// (per id), and which buy panel shows it.
+struct ShopKind {
+  std::vector<int> (Func::*owned)() const;
+  void (Func::*storeOwned)(const std::vector<int>&);
+  int (Func::*videos)(int) const;
+  void (Func::*storeVideos)(int, int);
+  BuyPanel* (LevelCTL::*panel)() const;
+};
 
 class ShopItemButton : public Component {
  public:
@@ -52,12 +63,7 @@ class ShopItemButton : public Component {
   std::string type;  // seasonal marker; empty for an ordinary item
 
  protected:
-  virtual std::vector<int> OwnedIds(const Func& profile) const = 0;
-  virtual void StoreOwnedIds(Func& profile, const std::vector<int>& ids) const = 0;
-  virtual int StoredVideos(const Func& profile) const = 0;
-  virtual void StoreVideos(Func& profile, int count) const = 0;
-  // The screen's buy panel.
-  virtual BuyPanel* Panel() const = 0;
+  explicit ShopItemButton(const ShopKind& kind) : kind_(kind) {}
   // What choosing an unlocked item of this kind does.
   virtual void Choose() = 0;
   // Kind-specific steps of set-up (after the look), of a purchase and of a video request.
@@ -69,6 +75,10 @@ class ShopItemButton : public Component {
 
  private:
   void ShowLocked();
+  int StoredVideos(const Func& profile) const;
+  void StoreVideos(Func& profile, int count) const;
+
+  const ShopKind& kind_;
 };
 
 }  // namespace bf
