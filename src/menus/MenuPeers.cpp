@@ -8,6 +8,7 @@
 #include "profile/Func.h"
 #include "run/GamePlayCTL.h"
 #include "services/BridgeController.h"
+#include "time/MyTime.h"
 
 namespace bf {
 
@@ -30,9 +31,9 @@ void ShowSeasonPanel(const World& world) {
   }
 }
 
-bool FirstLaunchOfNewDay(const World&) {
-  // The clock is not in the game yet, so no launch counts as a new day's first.
-  return false;
+bool FirstLaunchOfNewDay(const World& world) {
+  const MyTime* clock = world.GetService<MyTime>();
+  return clock && clock->isFirstLoginNewDay();
 }
 
 }  // namespace bf

@@ -20,7 +20,7 @@ LevelCTL* Catalogue(const World& world);
 bool SeasonRunning(const World& world);
 void ShowSeasonPanel(const World& world);
 
-// This launch is the first of a new day, as the clock tells it; no clock in the world tells no.
+// This launch is the first of a new day, as the world's clock (MyTime) tells it; without one, no.
 bool FirstLaunchOfNewDay(const World& world);
 
 }  // namespace bf

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/CommandLine.h"
+#include "app/GameClock.h"
 #include "hazards/Map.h"
 #include "menus/MenuFixture.h"
 #include "platform/audio/AudioSource.h"
@@ -10,6 +12,7 @@
 #include "platform/tween/TweenPosition.h"
 #include "ragdoll/StickMan.h"
 #include "support/RecordingAudio.h"
+#include "time/MyTime.h"
 
 namespace bf {
 namespace {
@@ -227,6 +230,19 @@ TEST_F(Screens, EscapeClosesTheTopPanelThenGoesBack) {
   // Closing it goes through an advert, and every advert leaves the game unpaused.
   EXPECT_FALSE(Shown(menu_->settings._PnlPause));
   EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(Screens, TheFirstPlayOfANewDayIsCountedOnceALaunch) {
+  Open();
+  menu_->CheckingDayPlaying();
+  EXPECT_EQ(world_.GetService<SettingsStore>()->GetInt("days_played"), 0) << "no clock, no new day";
+  StartGameClock(world_, LaunchOptions{}, false);
+  Frames(2);
+  ASSERT_TRUE(world_.GetService<MyTime>()->isFirstLoginNewDay()) << "a fresh save's launch opens a new day";
+  for (int i = 0; i < 3; ++i) menu_->CheckingDayPlaying();
+  EXPECT_EQ(world_.GetService<SettingsStore>()->GetInt("days_played"), 1);
+  const auto& events = bridge_->SentEvents();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "user_property name=days_playing value=1"), 1);
 }
 
 }  // namespace
