@@ -22,7 +22,7 @@ TEST(CommandLine, BadInputGivesOneLineErrors) {
       {"--clock"},               {"--clock", "2026-12-20"}, {"--clock", "2026-02-30 10:00:00"},
       {"--clock", "20/12/2026 10:00:00"}, {"--utc-offset", "+07:00"},
       {"--clock", "2026-12-20 10:00:00", "--utc-offset", "7"},
-      {"--clock", "2026-12-20 10:00:00", "--utc-offset", "+15:00"}};
+      {"--clock", "2026-12-20 10:00:00", "--utc-offset", "+15:00"}, {"--input"}};
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);
     EXPECT_FALSE(r.error.empty()) << args[0];
@@ -36,6 +36,15 @@ TEST(CommandLine, ClockSetsTheDeviceTimeAndZone) {
   EXPECT_EQ(r.options.clock, DateTime::Civil(2026, 12, 20, 10, 0, 0));
   EXPECT_EQ(r.options.utcOffsetMinutes, -330);
   EXPECT_FALSE(ParseCommandLine({"--clock", "2026-12-20 10:00:00"}).options.utcOffsetMinutes);
+}
+
+TEST(CommandLine, TheGameOpensAtTheMainMenuUnlessAMapIsGiven) {
+  EXPECT_FALSE(ParseCommandLine({}).options.map.has_value());
+  EXPECT_EQ(ParseCommandLine({"--map", "4"}).options.map, 4);
+  // A script says how long a headless run lasts.
+  auto scripted = ParseCommandLine({"--headless", "--input", "tour.txt"});
+  ASSERT_EQ(scripted.error, "");
+  EXPECT_EQ(scripted.options.input, "tour.txt");
 }
 
 TEST(CommandLine, HelpWinsOverEverythingAfterIt) {
