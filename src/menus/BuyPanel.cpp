@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "localization/GameLanguage.h"
 #include "menus/ItemLook.h"
 #include "menus/ShopItemButton.h"
 #include "platform/core/ComponentRegistry.h"
@@ -50,7 +51,7 @@ void BuyPanel::SetBuy(ShopItemButton& item) {
     if (Label* price = settings._TxtCoinBuy.Get()) {
       price->SetText(item.seasonal() ? SeasonalMarker(item.type) : std::to_string(item._CostCoin));
     }
-    if (Label* videos = settings._TxtWatchVideoBuy.Get()) videos->SetText(std::to_string(item._CostWatchVideo) + " times");
+    if (Label* videos = settings._TxtWatchVideoBuy.Get()) videos->SetText(std::to_string(item._CostWatchVideo) + " " + GameLanguage::getText("Times"));
   }
   ShowLockedLook(large, !owned);
   if (large && !item.sprite.empty()) large->SetSprite(item.sprite);

@@ -2,6 +2,7 @@
 
 #include "game/SeasonalEvent.h"
 #include "hazards/PropHolder.h"
+#include "localization/LanguageSetting.h"
 #include "menus/MenuFixture.h"
 #include "platform/ui/Button.h"
 #include "profile/CatalogueReading.h"
@@ -120,11 +121,15 @@ TEST(ShopsOnDisk, VideosWatchedBeforeARestartStillCount) {
     bridge.rewardGranted = true;
     catalogue.StickBuyPanel()->settings._BtnBuyAds->Click();
     EXPECT_EQ(man._CostWatchVideo, 2);
+    man.SetClick();
+    EXPECT_EQ(catalogue.StickBuyPanel()->settings._TxtWatchVideoBuy->text(), "2 times");
   });
+  SettingsStore::OpenFolder(dir.path()).store->SetString(kLanguageKey, "Spanish");
   Launch(dir.path(), id, [](BtnStickMan& man, LevelCTL& catalogue, test::StandInBridge&) {
     EXPECT_EQ(man._CostWatchVideo, 2) << "the counter is kept per stick man";
     man.SetClick();
-    EXPECT_EQ(catalogue.StickBuyPanel()->settings._TxtWatchVideoBuy->text(), "2 times");
+    EXPECT_EQ(catalogue.StickBuyPanel()->settings._TxtWatchVideoBuy->text(), "2 veces")
+        << "the count reads in the player's language";
   });
 }
 
