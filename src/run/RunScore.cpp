@@ -5,6 +5,7 @@
 #include "hazards/Map.h"
 #include "localization/GameLanguage.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Math.h"
 #include "platform/ui/Label.h"
 #include "profile/Func.h"
 #include "ragdoll/StickMan.h"
@@ -29,14 +30,15 @@ void RunScore::AddScore(int amount, ScoreEnum type, const Object* source) {
 
 void RunScore::AddScore(int amount, ScoreEnum type) {
   if (run().IsShowcase() || run().IsLeftRun()) return;
-  Score_ += amount;
+  Score_ = SaturatingAdd(Score_, amount);
   WriteScoreLabel();
   Func* profile = run().profile();
   if (const Map* map = run().MapCurrent(); map && profile && Score_ > profile->GetBestScore(map->ID)) {
     profile->SetBestScore(map->ID, Score_);
     WriteLabel(run().widgets._TxtBestScore, std::to_string(Score_));
   }
-  AllScores_[static_cast<int>(type)] += amount;
+  int& subtotal = AllScores_[static_cast<int>(type)];
+  subtotal = SaturatingAdd(subtotal, amount);
 }
 
 void RunScore::Clear() {

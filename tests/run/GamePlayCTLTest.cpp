@@ -1,4 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "hazards/PropHolder.h"
 #include "platform/core/Time.h"
@@ -179,6 +185,42 @@ TEST_F(Run, BestScoreIsSavedTheMomentItIsPassed) {
   EXPECT_EQ(widgets()._TxtBestScore->text(), "120");
   EXPECT_EQ(run_->AllScores()[static_cast<int>(ScoreEnum::Regular)], 60);
   EXPECT_EQ(run_->AllScores()[static_cast<int>(ScoreEnum::BoneBreak)], 60);
+}
+
+TEST_F(Run, ScoreSumsStopAtTheIntRangeInsteadOfWrapping) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  constexpr int kBottom = std::numeric_limits<int>::min();
+  using Kinds = std::array<int, kScoreKindCount>;  // Regular, BoneBreak, Dismembered, VehicleBreak, Air, Flip
+  struct Case {
+    const char* name;
+    std::vector<std::pair<ScoreEnum, int>> points;
+    int score;
+    Kinds kinds;
+  };
+  const Case cases[] = {
+      {"up to the top", {{ScoreEnum::Regular, kTop - 1}, {ScoreEnum::Regular, 1}}, kTop, {kTop, 0, 0, 0, 0, 0}},
+      {"one past the top", {{ScoreEnum::Regular, kTop}, {ScoreEnum::Regular, 1}}, kTop, {kTop, 0, 0, 0, 0, 0}},
+      {"the top twice", {{ScoreEnum::Air, kTop}, {ScoreEnum::Air, kTop}}, kTop, {0, 0, 0, 0, kTop, 0}},
+      {"the total stops, the other kinds keep counting",
+       {{ScoreEnum::Regular, kTop}, {ScoreEnum::Flip, 700}, {ScoreEnum::BoneBreak, 40}},
+       kTop,
+       {kTop, 40, 0, 0, 0, 700}},
+      {"down again from the top", {{ScoreEnum::Regular, kTop}, {ScoreEnum::Regular, 9}, {ScoreEnum::Regular, -1}},
+       kTop - 1, {kTop - 1, 0, 0, 0, 0, 0}},
+      {"one past the bottom", {{ScoreEnum::Dismembered, kBottom}, {ScoreEnum::Dismembered, -1}}, kBottom,
+       {0, 0, kBottom, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    OpenMap(1);
+    RemoveStickMan();
+    Launch(0);
+    for (const auto& [kind, amount] : c.points) run_->AddScore(amount, kind);
+    EXPECT_EQ(run_->Score(), c.score) << c.name;
+    EXPECT_EQ(run_->AllScores(), c.kinds) << c.name;
+    ASSERT_TRUE(widgets()._TxtScore);
+    EXPECT_THAT(widgets()._TxtScore->text(), ::testing::EndsWith(": " + std::to_string(c.score))) << c.name;
+  }
+  EXPECT_EQ(profile_->GetBestScore(1), kTop) << "a saturated score is still the best one";
 }
 
 TEST_F(Run, ShowcaseScoresNothingUntilTheNextRunStarts) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/ui/Label.h"
 #include "run/RunFixture.h"
 
@@ -29,7 +31,9 @@ TEST_F(Tally, CoinsAreTheTruncatedScoreTimesSevenThousandthsCreditedOnce) {
   struct Case {
     int score, coins;
   };
-  for (Case c : std::vector<Case>{{0, 0}, {142, 0}, {143, 1}, {2000, 14}}) {
+  // The top score a run can reach, counted up and credited like any other.
+  constexpr int kTop = std::numeric_limits<int>::max();
+  for (Case c : std::vector<Case>{{0, 0}, {142, 0}, {143, 1}, {2000, 14}, {kTop, 15032386}}) {
     OpenMap(1);
     menu_.credited = 0;
     FinishWith({{ScoreEnum::Regular, c.score}});

@@ -25,6 +25,12 @@ int TruncToInt(double value) {
   return static_cast<int>(value);
 }
 
+int SaturatingAdd(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? INT_MAX : INT_MIN;
+}
+
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);
   if (deltaTime <= 0.0f) return current;

@@ -18,6 +18,9 @@ using Quat = glm::quat;
 int RoundHalfEven(double value);
 // Truncate toward zero (2.85 -> 2, -2.85 -> -2); out-of-range values saturate.
 int TruncToInt(double value);
+// a + b, held at the int range instead of overflowing: a long enough run
+// keeps scoring, and its total must stop at the top rather than wrap.
+int SaturatingAdd(int a, int b);
 
 inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
