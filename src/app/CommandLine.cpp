@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <charconv>
-#include <algorithm>
 #include <cstdlib>
 
+#include "platform/core/Echo.h"
 #include "platform/device/Device.h"
 #include "time/DateFormat.h"
 
@@ -28,23 +28,6 @@ std::optional<double> ParseReal(const std::string& text) {
   auto [ptr, ec] = std::from_chars(begin, end, value);
   if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
   return value;
-}
-
-std::string Echo(std::string_view value) {
-  constexpr std::size_t kMaxEchoed = 200;
-  std::size_t cut = std::min(value.size(), kMaxEchoed);
-  // Never end inside a UTF-8 sequence: back up over continuation bytes.
-  if (cut < value.size()) {
-    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
-  }
-  std::string shown;
-  shown.reserve(cut);
-  for (char c : value.substr(0, cut)) {
-    const auto byte = static_cast<unsigned char>(c);
-    shown += byte < 0x20 || byte == 0x7F ? '?' : c;
-  }
-  if (cut < value.size()) shown += fmt::format("... ({} bytes)", value.size());
-  return shown;
 }
 
 std::string UsageText() {

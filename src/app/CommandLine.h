@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/core/DateTime.h"
@@ -37,9 +36,5 @@ std::string UsageText();
 // Reads a whole decimal number in [min, max]; none for anything else ("12x", "", "1e3").
 std::optional<long long> ParseInteger(const std::string& text, long long min, long long max);
 std::optional<double> ParseReal(const std::string& text);
-// A value from the command line or the system as a message may quote it: at
-// most 200 bytes (then "..." and its length), control characters as '?', so
-// a bad value never floods the terminal or breaks the message's one line.
-std::string Echo(std::string_view value);
 
 }  // namespace bf

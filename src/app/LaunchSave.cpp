@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/CommandLine.h"
+#include "platform/core/Echo.h"
 #include "platform/core/Log.h"
 
 namespace bf {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/CommandLine.h"
+#include "platform/core/Echo.h"
 
 namespace bf {
 

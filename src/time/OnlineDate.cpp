@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Echo.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpDate.h"
 #include "time/DateFormat.h"
@@ -10,8 +11,8 @@ namespace bf {
 
 namespace {
 constexpr int kLatestYearsAhead = 50;
-// A header quoted in a log line is cut to this many characters: it comes from outside.
-constexpr std::size_t kQuotedLength = 64;
+// A header quoted in a log line is cut to this many bytes: it comes from outside.
+constexpr std::size_t kQuotedBytes = 64;
 }
 
 DateTime BuildDate() {
@@ -37,11 +38,11 @@ std::optional<DateTime> ReadOnlineDate(const HttpResponse& response, std::string
   const DateTime earliest = BuildDate();
   const auto date = ParseHttpDate(*header, earliest.Year());
   if (!date) {
-    why = fmt::format("the date header \"{}\" is not an HTTP date", header->substr(0, kQuotedLength));
+    why = fmt::format("the date header \"{}\" is not an HTTP date", Echo(*header, kQuotedBytes));
     return std::nullopt;
   }
   if (*date < earliest || date->Year() > earliest.Year() + kLatestYearsAhead) {
-    why = fmt::format("the date header \"{}\" is not a plausible date", header->substr(0, kQuotedLength));
+    why = fmt::format("the date header \"{}\" is not a plausible date", Echo(*header, kQuotedBytes));
     return std::nullopt;
   }
   return date;

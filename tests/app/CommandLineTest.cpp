@@ -51,24 +51,5 @@ TEST(CommandLine, HelpWinsOverEverythingAfterIt) {
   EXPECT_EQ(ParseCommandLine({"--help", "--bogus"}).options.mode, LaunchOptions::Mode::Help);
 }
 
-TEST(CommandLine, EchoKeepsMessagesShortAndOnOneLine) {
-  struct Case {
-    std::string value;
-    std::string shown;
-  };
-  const std::string exact(200, 'a');
-  const std::string cyrillic = std::string(199, 'a') + "\xD0\x91" + "tail";  // a two-byte letter across the cut
-  const Case cases[] = {
-      {"12x", "12x"},
-      {exact, exact},
-      {exact + "b", exact + "... (201 bytes)"},
-      {cyrillic, std::string(199, 'a') + "... (205 bytes)"},
-      {"1\n2\t3\x7f", "1?2?3?"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Echo(c.value), c.shown) << c.value.size();
-  }
-}
-
 }  // namespace
 }  // namespace bf

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 
+#include "platform/core/Utf8.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpDate.h"
 #include "support/HttpsTestServer.h"
@@ -58,6 +61,33 @@ TEST(OnlineDate, OnlyAPlausibleHttpDateCounts) {
   std::string why;
   EXPECT_EQ(ReadOnlineDate(WithDate(ImfDate(built + TimeSpan::FromSeconds(3723))), why),
             built + TimeSpan::FromSeconds(3723));
+}
+
+// A refused header comes from a server we do not control and is quoted in
+// the clock's log line: short, no control character to break the line or
+// steer a terminal, and never cut inside a letter.
+TEST(OnlineDate, ARefusedHeaderIsQuotedShortAndPrintable) {
+  struct Case {
+    std::string header;
+    std::string quoted;  // what the reason shows of it
+  };
+  const std::string letters = std::string(63, 'a') + "\xD0\x96" + "tail";  // a two-byte letter across the cut
+  const Case cases[] = {
+      {"Sun No\x1dv  6 08:37 1994", "Sun No?v  6 08:37 1994"},
+      {"\x1b]0;owned\x07Thu, 24 Dec 2026 10:00:00 GMT", "?]0;owned?Thu, 24 Dec 2026 10:00:00 GMT"},
+      {"Thu, 24 Dec 2026 10:00:00 GMT\r\nX-Extra: 1", "Thu, 24 Dec 2026 10:00:00 GMT??X-Extra: 1"},
+      {letters, std::string(63, 'a') + "... (69 bytes)"},
+      {std::string(10000, 'x'), std::string(64, 'x') + "... (10000 bytes)"},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_FALSE(ReadOnlineDate(WithDate(c.header), why));
+    EXPECT_NE(why.find('"' + c.quoted + '"'), std::string::npos) << why;
+    EXPECT_TRUE(IsValidUtf8(why)) << why;
+    EXPECT_TRUE(std::none_of(why.begin(), why.end(), [](char ch) {
+      return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
+    })) << why;
+  }
 }
 
 class OnlineTime : public ::testing::Test {
