@@ -1,6 +1,7 @@
 #pragma once
-// The points of a run: the running score, its subtotal per kind, and the
-// map's best score, saved the moment the run passes it.
+// The points of a run: the running score, its subtotal per kind (both held
+// at the int range however long the run scores), and the map's best score,
+// saved the moment the run passes it.
 #include <array>
 
 #include "game/RunEvents.h"
