@@ -86,6 +86,22 @@ std::shared_ptr<Template> Resources::ParseTemplate(const std::string& json, cons
   return made;
 }
 
+bool Resources::HasTemplate(std::string_view path) const {
+  const auto it = templates_.find(std::string(path));
+  return it != templates_.end() && it->second != nullptr;
+}
+
+std::shared_ptr<Template> Resources::AdoptTemplate(std::string_view path, const nlohmann::json& document) {
+  std::string key(path);
+  if (auto it = templates_.find(key); it != templates_.end() && it->second) return it->second;
+  templates_[key] = nullptr;  // against self-inclusion, as in LoadTemplate
+  auto made = std::make_shared<Template>();
+  made->path = key;
+  made->root = ReadTemplateTree(document, *this, key);
+  templates_[key] = made;
+  return made;
+}
+
 std::optional<std::string> LoadTextResource(std::string_view path) { return World::Current().resources().LoadText(path); }
 
 }  // namespace bf

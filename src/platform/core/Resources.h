@@ -3,6 +3,8 @@
 // assets/Data/Map.json, "Language/english" is assets/Language/english.txt,
 // "Level/Ramp" is the template assets/Level/Ramp.json. A missing resource
 // yields none and one log line.
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,6 +35,11 @@ class Resources {
   std::shared_ptr<Template> LoadTemplate(std::string_view path);
   // A template read from JSON text (tests, generated content).
   std::shared_ptr<Template> ParseTemplate(const std::string& json, const std::string& name);
+  // Whether the template at `path` has been read already.
+  bool HasTemplate(std::string_view path) const;
+  // Builds the template at `path` from its document, read elsewhere (a scene
+  // read in the background), and keeps it as LoadTemplate does.
+  std::shared_ptr<Template> AdoptTemplate(std::string_view path, const nlohmann::json& document);
 
  private:
   std::filesystem::path root_;

@@ -1,6 +1,8 @@
 #include "platform/device/Device.h"
 
 #include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <time.h>
 
 #include <cstdlib>
@@ -59,6 +61,21 @@ std::optional<int> ParseUtcOffset(std::string_view text) {
   const int magnitude = hours * 60 + minutes;
   if (minutes > 59 || magnitude > kWidestOffsetMinutes) return std::nullopt;
   return text[0] == '-' ? -magnitude : magnitude;
+}
+
+std::string_view AppVersion() { return BONEFALL_VERSION; }
+
+bool HasNetworkReachability() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool reachable = false;
+  for (const ifaddrs* entry = list; entry != nullptr && !reachable; entry = entry->ifa_next) {
+    const unsigned flags = entry->ifa_flags;
+    reachable = entry->ifa_addr != nullptr && (flags & IFF_UP) != 0 && (flags & IFF_RUNNING) != 0 &&
+                (flags & IFF_LOOPBACK) == 0;
+  }
+  freeifaddrs(list);
+  return reachable;
 }
 
 }  // namespace bf::Device

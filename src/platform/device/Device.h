@@ -23,6 +23,11 @@ std::string UtcOffsetText(int utcOffsetMinutes);
 // The minutes of such a text ("-05:30" is -330); none for anything else or
 // beyond 14 hours either way.
 std::optional<int> ParseUtcOffset(std::string_view text);
+// Some network interface other than the loopback is up and has an address
+// (reachability only: nothing is sent).
+bool HasNetworkReachability();
+// The game's version, "0.1.0".
+std::string_view AppVersion();
 }  // namespace Device
 
 }  // namespace bf

@@ -11,6 +11,7 @@
 #include "platform/render/GlBackend.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/window/Screen.h"
 #include "platform/window/Window.h"
 
 namespace bf {
@@ -61,8 +62,9 @@ int RunInWindow(World& world, Window& window, const HostOptions& options) {
     window.Swap();
     if (!window.vsync()) {
       // No vsync: wait out the rest of the frame ourselves.
+      const double frameSeconds = 1.0 / Screen::targetFrameRate();
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
-      if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+      if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
     }
   }
   // The back-end's GL objects go while the context still exists.

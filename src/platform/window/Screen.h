@@ -16,6 +16,12 @@ int height();
 float scale();
 // Set by the window host on start and on every resize (and by tests).
 void SetSize(int widthPixels, int heightPixels);
+
+// The display stays on while the game runs (no screen saver, no dimming).
+void NeverSleep();
+// Frames a second the window host aims at when the display does not pace it.
+int targetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
 }  // namespace Screen
 
 }  // namespace bf

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/ads/AdNetwork.h"
-#include "platform/ads/AdTestWorld.h"
+#include "support/AdTestWorld.h"
 #include "support/LogCapture.h"
 
 namespace bf {

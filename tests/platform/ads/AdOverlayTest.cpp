@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/ads/AdTestWorld.h"
+#include "support/AdTestWorld.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Resources.h"
 #include "platform/input/Input.h"

@@ -1,0 +1,78 @@
+#pragma once
+// The analytics service of this build: nothing is sent anywhere. Every event
+// and user property the game reports becomes one JSON line in analytics.jsonl
+// in the data folder, so a player or tester can read what the game would
+// have sent:
+//
+//   {"time":"2026-12-20T10:00:05+07:00","event":"start_level","parameters":{"level":7}}
+//   {"time":"2026-12-20T10:00:05+07:00","user_property":"level_reach","value":"1"}
+//
+// Parameters keep the order they were given in. The time is the device's
+// local time (DeviceClock). A world without a data folder keeps the records
+// in memory only. Lines are appended; a file grown past kRotateBytes is moved
+// to analytics.jsonl.old when the first record of a launch is written. A
+// record that cannot be written costs one warning a launch, never the game.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace bf {
+
+class World;
+
+// A parameter value: text, a whole number or a real number.
+using AnalyticsValue = std::variant<std::string, std::int64_t, double>;
+
+struct AnalyticsParameter {
+  std::string name;
+  AnalyticsValue value;
+};
+
+struct AnalyticsRecord {
+  enum class Kind { Event, UserProperty };
+  Kind kind = Kind::Event;
+  std::string name;
+  std::vector<AnalyticsParameter> parameters;  // events
+  std::string value;                           // user properties
+  std::string time;
+
+  // The JSON line written for it.
+  std::string Line() const;
+  // A short form for tests and reports: "win_level level=42" (parameters by
+  // name), "user_property name=level_reach value=1".
+  std::string Summary() const;
+};
+
+class AnalyticsService {
+ public:
+  static constexpr const char* kFileName = "analytics.jsonl";
+  static constexpr std::uintmax_t kRotateBytes = 4 * 1024 * 1024;
+
+  // The world's service, made on first use (writing into its data folder, if it has one).
+  static AnalyticsService& Of(World& world);
+
+  // `file` empty: memory only.
+  AnalyticsService(World& world, std::filesystem::path file);
+
+  void LogEvent(const std::string& name, std::vector<AnalyticsParameter> parameters = {});
+  void SetUserProperty(const std::string& name, const std::string& value);
+
+  // Every record of this launch, oldest first.
+  const std::vector<AnalyticsRecord>& records() const { return records_; }
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  void Add(AnalyticsRecord record);
+  void Write(const AnalyticsRecord& record);
+  std::string Now() const;
+
+  World& world_;
+  std::filesystem::path file_;
+  std::vector<AnalyticsRecord> records_;
+  bool rotationChecked_ = false;
+  bool warned_ = false;
+};
+
+}  // namespace bf
