@@ -273,7 +273,6 @@ def scene():
         "children": [
             # The profile comes first: it loads the catalogue and marks a first launch before anything writes.
             {"name": "Profile", "components": [{"type": "Func", "_IsNoel": False}]},
-            {"name": "Bridge", "components": [{"type": "BridgeController"}]},
             # The particle registry and its effects (node "Particles").
             {"template": "Effects/Particles"},
             {"name": "MainCamera", "position": [0, 0, -10],

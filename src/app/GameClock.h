@@ -1,7 +1,7 @@
 #pragma once
 // Starts the game's clock: the device clock it runs on (the machine's, or the
-// one --clock sets) and MyTime, which lives for the whole launch beside the
-// game scene. Online time is read only in windowed play on the machine's own
+// one --clock sets) and MyTime, which lives for the whole launch outside the
+// scenes, so the change from the boot scene to the game scene keeps it. Online time is read only in windowed play on the machine's own
 // clock: headless and screenshot runs replay exactly and never touch the network.
 namespace bf {
 

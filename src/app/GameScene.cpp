@@ -1,8 +1,11 @@
 #include "app/GameScene.h"
 
+#include <memory>
+
+#include "app/RunOpener.h"
 #include "menus/MainMenuCTL.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "profile/Func.h"
 #include "run/GamePlayCTL.h"
@@ -10,13 +13,14 @@
 
 namespace bf {
 
+namespace {
+constexpr int kGameScene = 1;
+}
+
 GameObject* LoadGameScene(World& world) {
-  TemplateRef scene(world.resources().LoadTemplate("Scenes/Game"));
-  if (!scene) {
-    log::Error("game scene: the template 'Scenes/Game' cannot be loaded");
-    return nullptr;
-  }
-  return world.Instantiate(scene);
+  GameObject* root = SceneManager::Of(world).LoadScene(kGameScene);
+  if (!root) log::Error("game scene: scene {} cannot be loaded", kGameScene);
+  return root;
 }
 
 bool StartRun(World& world, int mapId) {
@@ -34,9 +38,14 @@ bool StartRun(World& world, int mapId) {
   return true;
 }
 
-bool OpenRun(World& world, int mapId) {
-  world.Tick(1.0f / 60.0f);
-  return StartRun(world, mapId);
+void OpenRunWhenGameSceneLoads(World& world, int mapId) {
+  SceneManager& scenes = SceneManager::Of(world);
+  auto subscription = std::make_shared<int>(0);
+  *subscription = scenes.SubscribeLoaded([&scenes, subscription, mapId](int sceneIndex, GameObject& root) {
+    if (sceneIndex != kGameScene) return;
+    root.AddComponent<RunOpener>()->mapId = mapId;
+    scenes.UnsubscribeLoaded(*subscription);  // once: a later return to the scene is the menus' business
+  });
 }
 
 }  // namespace bf

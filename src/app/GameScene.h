@@ -1,13 +1,15 @@
 #pragma once
-// The game scene, made from the "Scenes/Game" template. The profile comes
-// first in it: creating it loads the catalogue and runs the first-launch wipe
-// before anything else in the scene writes the save.
+// The game scene (scene 1, "Scenes/Game"): the menus and the runs. The
+// profile comes first in it: creating it loads the catalogue (and, without
+// the boot scene before it, runs the first-launch wipe before anything else
+// in the scene writes the save).
 namespace bf {
 
 class GameObject;
 class World;
 
-// The scene's root; none (with an error line) when the template is missing.
+// Makes the game scene at once, replacing the active scene; none (with an
+// error line) when the template is missing.
 GameObject* LoadGameScene(World& world);
 
 // Opens map `mapId` for a run as the map screen's play button does: the run
@@ -15,7 +17,8 @@ GameObject* LoadGameScene(World& world);
 // the scene's screens or run controller or the map are missing.
 bool StartRun(World& world, int mapId);
 
-// Runs the scene's first frame, then StartRun.
-bool OpenRun(World& world, int mapId);
+// Opens a run on map `mapId` (StartRun) after the game scene's first frame,
+// once the boot has handed over to it.
+void OpenRunWhenGameSceneLoads(World& world, int mapId);
 
 }  // namespace bf

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/BootScene.h"
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/GameClock.h"
@@ -58,11 +59,12 @@ std::unique_ptr<World> MakeWorld(const LaunchOptions& options, bool onlineTime, 
     if (LoadDemoScene(*world, options.demo) == nullptr) return nullptr;
     return world;
   }
-  // The scene comes first: its profile runs the first-launch wipe of the save before the clock writes to it.
-  if (!LoadGameScene(*world)) return nullptr;
+  // The boot scene comes first: its first object runs the first-launch wipe of
+  // the save before the services or the clock write to it.
+  if (!LoadBootScene(*world)) return nullptr;
   StartGameClock(*world, options, onlineTime);
-  // Without a map the scene opens at its main menu.
-  if (options.map && !OpenRun(*world, *options.map)) return nullptr;
+  // Without a map the game scene opens at its main menu.
+  if (options.map) OpenRunWhenGameSceneLoads(*world, *options.map);
   return world;
 }
 

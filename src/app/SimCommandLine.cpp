@@ -24,7 +24,8 @@ std::string SimUsageText() {
          "  --data-dir DIR      use the real save in DIR (default: a fresh one in memory)\n"
          "  --memory-if-busy    when another copy plays on DIR, use a fresh save in memory\n"
          "                      instead of giving up\n"
-         "  --json              one JSON object per run\n";
+         "  --json              one JSON object per run\n"
+         "  --events            with --json, list the analytics events each run sent\n";
 }
 
 SimParseResult ParseSimCommandLine(const std::vector<std::string>& args) {
@@ -52,6 +53,8 @@ SimParseResult ParseSimCommandLine(const std::vector<std::string>& args) {
       o.json = true;
     } else if (arg == "--memory-if-busy") {
       o.memoryIfBusy = true;
+    } else if (arg == "--events") {
+      o.events = true;
     } else if (arg == "--map") {
       auto n = whole(1, 100000);
       if (!n) return fail(fmt::format("--map needs a map id, got '{}'", Echo(value)));

@@ -22,6 +22,7 @@ struct SimOptions {
   std::string dataDir;  // empty: a fresh store in memory
   bool memoryIfBusy = false;  // another copy on dataDir: play in memory instead of exit code 2
   bool json = false;
+  bool events = false;  // with json: the run's analytics events in its report
   bool help = false;
 };
 

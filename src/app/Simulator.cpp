@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "app/BootScene.h"
 #include "app/GameScene.h"
 #include "app/LaunchSave.h"
 #include "hazards/PropHolder.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -41,9 +43,11 @@ struct Scene {
   GamePlayCTL* run = nullptr;
 };
 
-// The game scene after its first frame (every controller registered).
+// The game scene after its first frame (every controller registered), with
+// the services but no adverts: runs replay exactly and never wait on one.
 std::optional<Scene> OpenScene(World& world) {
   if (!LoadGameScene(world)) return std::nullopt;
+  StartServicesWithoutAdverts(world);
   world.Tick(kFrameSeconds);
   Scene scene{world.GetService<Func>(), world.GetService<GamePlayCTL>()};
   if (!scene.profile || !scene.run) {
@@ -58,6 +62,7 @@ struct RunReport {
   double gameSeconds = 0.0;
   long long physicsSteps = 0;
   double wallMs = 0.0;
+  std::size_t firstRecord = 0;  // the analytics records of this run start here
 };
 
 class RunDriver {
@@ -106,6 +111,7 @@ class RunDriver {
     const auto wallStart = std::chrono::steady_clock::now();
     const long long stepsAtStart = PhysicsSteps();
     const double timeAtStart = world_.time().time;
+    const std::size_t recordsAtStart = AnalyticsService::Of(world_).records().size();
 
     Charge();
     run.UnClick();
@@ -113,6 +119,7 @@ class RunDriver {
     const double launchedAt = world_.time().time;
     bool ejected = false;
     RunReport report{"timeout"};
+    report.firstRecord = recordsAtStart;
     while (world_.time().time - timeAtStart < options_.maxSeconds) {
       if (options_.ejectAtSeconds && !ejected && world_.time().time - launchedAt >= *options_.ejectAtSeconds) {
         run.Eject();
@@ -146,7 +153,7 @@ class RunDriver {
     nlohmann::json props = nlohmann::json::array();
     for (const auto& [holder, prop] : options_.props) props.push_back({{"holder", holder}, {"prop", prop}});
     const bool complete = report.ended == "complete";
-    return {
+    nlohmann::json line = {
         {"map", options_.map},
         {"stickman", man ? man->settings.ID : 0},
         {"vehicle", options_.vehicle},
@@ -168,10 +175,24 @@ class RunDriver {
         {"best_score", run.MapCurrent() ? scene_.profile->GetBestScore(options_.map) : 0},
         {"wall_ms", report.wallMs},
     };
+    if (options_.events) line["events"] = Events(report.firstRecord);
+    return line;
   }
 
  private:
   void Frame() { world_.Tick(kFrameSeconds); }
+
+  // The analytics records from `first` on, as analytics.jsonl holds them but without their time.
+  nlohmann::json Events(std::size_t first) const {
+    nlohmann::json events = nlohmann::json::array();
+    const auto& records = AnalyticsService::Of(world_).records();
+    for (std::size_t i = first; i < records.size(); ++i) {
+      nlohmann::json record = nlohmann::json::parse(records[i].Line());
+      record.erase("time");
+      events.push_back(std::move(record));
+    }
+    return events;
+  }
   long long PhysicsSteps() const { return world_.time().physicsStepCount; }
 
   // Holds the force button until the bar shows the tick nearest the asked force.

@@ -24,7 +24,7 @@ class Func : public Component {
   // First launch (no "New" key): wipes the whole store, writes "New" and, for
   // a device in English, Spanish or Russian, that language. Keys found then
   // are copied aside with the file first ("settings.db.before-reset-<UTC time>").
-  void FirstTimePlay();
+  static void FirstTimePlay();
 
   // Profile.
   float Coin() const;
