@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/BinaryRunner.h"
 
@@ -49,6 +51,35 @@ TEST(Simulator, SameSeedSameReport) {
   ra.erase("wall_ms");
   rb.erase("wall_ms");
   EXPECT_EQ(ra, rb);
+}
+
+// The event names of one report's "events" list.
+std::vector<std::string> EventNames(const nlohmann::json& report) {
+  std::vector<std::string> names;
+  for (const auto& e : report["events"]) names.push_back(e["event"]);
+  return names;
+}
+
+TEST(Simulator, EventsListEachRunsAnalyticsOnlyWhenAsked) {
+  const test::CommandOutcome o = Sim("--map 1 --force 1 --seed 3 --json --events --repeat 2");
+  ASSERT_EQ(o.exitCode, 0) << o.output;
+  std::vector<nlohmann::json> reports;
+  std::istringstream lines(o.output);
+  for (std::string line; std::getline(lines, line);) {
+    auto parsed = nlohmann::json::parse(line, nullptr, false);
+    if (parsed.is_object() && parsed.contains("map")) reports.push_back(parsed);
+  }
+  ASSERT_EQ(reports.size(), 2u) << o.output;
+  ASSERT_EQ(reports[0]["ended"], "complete");
+  const std::vector<std::string> first = {"start_level", "level_start_001", "win_level", "level_complete_001",
+                                          "earn_virtual_currency"};
+  const std::vector<std::string> again = {"start_level", "level_retry_001", "win_level", "earn_virtual_currency"};
+  EXPECT_EQ(EventNames(reports[0]), first);
+  EXPECT_EQ(EventNames(reports[1]), again);
+  EXPECT_EQ(reports[0]["events"][0]["parameters"]["level"], 1);
+
+  const nlohmann::json plain = FirstReport(Sim("--map 1 --force 1 --seed 3 --json"));
+  EXPECT_FALSE(plain.contains("events"));
 }
 
 TEST(Simulator, BadIdsAreOneLineErrorsWithExitCodeTwo) {
