@@ -69,7 +69,9 @@ void BridgeController::LogLevelCompleteWithParameter(int level) {
   if (FirstTime(Store(), keys::kWinLevel, level)) LogEvent(fmt::format("level_complete_{:03}", level));
 }
 
-void BridgeController::LogLevelFailWithParameter(int level) { LogEvent("lose_level", {{"level", std::int64_t{level}}}); }
+void BridgeController::LogLevelFailWithParameter(int level) {
+  LogEvent("lose_level", {{"level", std::int64_t{level}}});
+}
 
 void BridgeController::LogSpendCurrency(const std::string& typeCurrency, int amountSpend, const std::string& itemName) {
   LogEvent("spend_virtual_currency", {{"virtual_currency_name", typeCurrency},
@@ -101,7 +103,8 @@ void BridgeController::GetData(const std::string& platform) {
   store.SetInt(keys::kCanShowAdsIngame, remote->GetBool(key("showadsingame")) ? 1 : 0);
   store.SetFloat(keys::kTimeShowAdsIngame, static_cast<float>(remote->GetLong(key("timeshowadsingame"))));
   store.SetInt(keys::kCanShowAOA, remote->GetBool(key("showadsAOA")) ? 1 : 0);
-  store.SetInt(keys::kCountShowAOA, static_cast<int>(std::clamp(remote->GetDouble(key("countShowAOA")), -2.0e9, 2.0e9)));
+  const double countShowAOA = std::clamp(remote->GetDouble(key("countShowAOA")), -2.0e9, 2.0e9);
+  store.SetInt(keys::kCountShowAOA, static_cast<int>(countShowAOA));  // truncated toward zero
   store.SetInt(keys::kShowAdsPlay, remote->GetBool(key("showAdsPlay")) ? 1 : 0);
   log::Debug("CanShowAdsPLay : {}       showAdsPlay", IsShowAdsPlay() ? "True" : "False");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "services/BridgeController.h"
 #include "services/BridgeKeys.h"
 #include "services/FPSDisplay.h"
+#include "services/RemoteConfigSource.h"
 #include "support/AdvertServices.h"
 
 namespace bf {
@@ -102,6 +105,38 @@ TEST_F(Bridge, FirstTouchAfterStartTurnsTestModeOnOnlyForThreeFingersUp) {
               c.testMode)
         << c.name;
   }
+}
+
+// A remote configuration holding these texts.
+struct RemoteValues : RemoteConfigSource {
+  std::map<std::string, std::string> values;
+  std::optional<std::string> Value(const std::string& key) const override {
+    const auto it = values.find(key);
+    return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+  }
+};
+
+TEST_F(Bridge, RemoteAdvertSettingsLandInTheStoreUnderTheirPlatformPrefix) {
+  RemoteValues remote;
+  remote.values = {{"android_firstTime", "false"},        {"android_timeIntersitialDefault", "35"},
+                   {"android_showadsingame", "TRUE"},     {"android_timeshowadsingame", "12.9"},
+                   {"android_showadsAOA", "0"},           {"android_countShowAOA", "3.99"},
+                   {"android_showAdsPlay", "1"},          {"ios_showAdsPlay", "0"}};
+  world_.ProvideService<RemoteConfigSource>(&remote);
+  bridge_->GetData("android_");
+  EXPECT_FALSE(bridge_->OpenAdsOnAwake());
+  EXPECT_FLOAT_EQ(bridge_->TimeShowAds(), 35.0f);
+  EXPECT_TRUE(bridge_->CanShowAdsIngame());
+  EXPECT_FLOAT_EQ(bridge_->TimeShowAdsIngame(), 12.0f);
+  EXPECT_FALSE(bridge_->CanShowAOA());
+  EXPECT_EQ(bridge_->CountShowAOA(), 3);
+  EXPECT_TRUE(bridge_->IsShowAdsPlay());
+}
+
+TEST(FPSDisplayText, MillisecondsAndFramesOfTheSmoothedFrameTime) {
+  const std::pair<float, const char*> cases[] = {
+      {1.0f / 60.0f, "16.7 ms (60 fps)"}, {0.1f, "100.0 ms (10 fps)"}, {0.0f, "0.0 ms (0 fps)"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(FPSDisplay::Text(seconds), text) << seconds;
 }
 
 // Placements of the interstitials the network put on screen.

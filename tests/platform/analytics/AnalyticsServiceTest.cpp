@@ -46,7 +46,8 @@ TEST(AnalyticsFile, EveryRecordIsOneLineInTheDataFolderAndLaunchesAppend) {
   }
   const std::vector<std::string> expected = {
       R"({"time":"2026-12-20T10:00:05+07:00","event":"start_level","parameters":{"level":7}})",
-      R"({"time":"2026-12-20T10:00:05+07:00","event":"ad_impression","parameters":{"ad_unit_name":"unit","value":0.5}})",
+      R"({"time":"2026-12-20T10:00:05+07:00","event":"ad_impression",)"
+      R"("parameters":{"ad_unit_name":"unit","value":0.5}})",
       R"({"time":"2026-12-20T10:00:05+07:00","user_property":"level_reach","value":"1"})",
       R"({"time":"2026-12-20T10:00:05+07:00","event":"app_open","parameters":{}})",
   };
