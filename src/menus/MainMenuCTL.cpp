@@ -18,6 +18,7 @@
 #include "run/GamePlayCTL.h"
 #include "run/RunWidgets.h"
 #include "services/BridgeController.h"
+#include "services/NoVideoNotice.h"
 
 namespace bf {
 
@@ -150,6 +151,8 @@ void MainMenuCTL::RewardAds(std::function<void()> onRewarded, std::function<void
   IsAdShow = true;
   BridgeController* bridge = Bridge(world());
   if (!bridge) return;
+  // The player pressed for a video: say that none is there rather than nothing.
+  if (!bridge->IsRewardReady()) NoVideoNotice::Show(world());
   bridge->ShowRewarded("", [self = Ref<MainMenuCTL>(this), onRewarded = std::move(onRewarded)] {
     if (MainMenuCTL* menu = self.Get()) menu->Unpause();
     if (onRewarded) onRewarded();

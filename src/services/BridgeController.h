@@ -59,7 +59,7 @@ class BridgeController : public Component, public ClockBridge {
   // no rewarded advert ready, nothing is shown and neither callback runs.
   virtual void ShowRewarded(const std::string& placement, std::function<void()> onRewarded,
                             std::function<void()> onFailed = {});
-  bool IsRewardReady() const;
+  virtual bool IsRewardReady() const;
   // An interstitial is loaded and the pacing allows one.
   bool IsInterReady() const;
   bool CheckStatusShowInter() const;

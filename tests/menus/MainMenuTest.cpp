@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/tween/TweenPosition.h"
 #include "ragdoll/StickMan.h"
+#include "services/NoVideoNotice.h"
 #include "support/RecordingAudio.h"
 #include "time/MyTime.h"
 
@@ -120,6 +121,20 @@ TEST_F(Screens, PlayingTheSuggestedMapAfterAVideoOpensATrialRun) {
   ASSERT_TRUE(run_->MapCurrent());
   EXPECT_EQ(run_->MapCurrent()->ID, suggested);
   EXPECT_TRUE(run_->IsTestMap());
+}
+
+TEST_F(Screens, AVideoButtonWithNoVideoReadySaysSoForAMoment) {
+  Open();
+  int paid = 0;
+  menu_->RewardAds([&] { ++paid; });
+  EXPECT_EQ(paid, 0);
+  ASSERT_NE(world_.GetService<NoVideoNotice>(), nullptr);
+  Frames(static_cast<int>(NoVideoNotice::kSeconds * 60.0f) + 2);
+  EXPECT_EQ(world_.GetService<NoVideoNotice>(), nullptr);
+  bridge_->rewardGranted = true;
+  menu_->RewardAds([&] { ++paid; });
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(world_.GetService<NoVideoNotice>(), nullptr);
 }
 
 TEST_F(Screens, LeavingARunAbandonsIt) {

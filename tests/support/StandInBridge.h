@@ -20,6 +20,7 @@ class StandInBridge final : public BridgeController {
     ++rewardRequests;
     if (rewardGranted && onRewarded) onRewarded();
   }
+  bool IsRewardReady() const override { return rewardGranted; }
 
   std::vector<std::string> interstitials;
   int rewardRequests = 0;
