@@ -13,6 +13,7 @@
 #include "app/Simulator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/device/DataFolder.h"
 #include "platform/input/InputSystem.h"
@@ -59,6 +60,9 @@ std::unique_ptr<World> MakeWorld(const LaunchOptions& options, bool onlineTime, 
     if (LoadDemoScene(*world, options.demo) == nullptr) return nullptr;
     return world;
   }
+  // Unattended runs (headless, pictures) replay exactly: the game scene's
+  // background reading is waited for, not raced against the frames.
+  SceneManager::Of(*world).SetWaitForReading(!onlineTime);
   // The boot scene comes first: its first object runs the first-launch wipe of
   // the save before the services or the clock write to it.
   if (!LoadBootScene(*world)) return nullptr;

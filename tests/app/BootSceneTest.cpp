@@ -58,6 +58,7 @@ Outcome Boot(const Launch& launch) {
     Settings().SetInt(keys::kAmountOpen, *launch.launchesBefore);
   }
   std::optional<UpServices> up;
+  SceneManager::Of(world).SetWaitForReading(true);  // frames here are not paced: do not race the reading
   EXPECT_TRUE(LoadBootScene(world)) << launch.name;
   if (launch.online) {
     up.emplace(*launch.online);

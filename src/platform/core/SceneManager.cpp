@@ -173,7 +173,7 @@ void SceneManager::AdvanceLoad() {
   if (!loading_) return;
   SceneLoad& load = *loading_;
   const std::string& path = scenePaths_[static_cast<std::size_t>(load.sceneIndex_)];
-  if (!load.scene && Ready(load.worker)) {
+  if (!load.scene && load.worker.valid() && (waitForReading_ || Ready(load.worker))) {
     load.worker.get();
     if (load.reading->document) load.scene = world_.resources().AdoptTemplate(path, *load.reading->document);
     if (!load.scene || !load.scene->root) {

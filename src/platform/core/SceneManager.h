@@ -81,6 +81,11 @@ class SceneManager : public WorldSystem {
   // scene leaves it alone.
   static void KeepAcrossScenes(GameObject& object);
 
+  // Runs that must replay exactly (headless, pictures, scripted input) set
+  // this: a background load then waits for its reading at the next frame, so
+  // the scene arrives on the same frame every time, however busy the machine.
+  void SetWaitForReading(bool wait) { waitForReading_ = wait; }
+
   // -1 before the first scene.
   int activeSceneIndex() const { return activeIndex_; }
   GameObject* activeSceneRoot() const { return activeRoot_.Get(); }
@@ -104,6 +109,7 @@ class SceneManager : public WorldSystem {
   std::shared_ptr<SceneLoad> loading_;
   std::map<int, LoadedListener> listeners_;
   int nextListenerId_ = 1;
+  bool waitForReading_ = false;
 };
 
 }  // namespace bf

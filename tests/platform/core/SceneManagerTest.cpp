@@ -80,6 +80,19 @@ TEST_F(Scenes, BackgroundLoadWaitsAtNineTenthsUntilReleasedThenReplacesTheScene)
   EXPECT_EQ(heard, std::vector<int>{1});
 }
 
+TEST_F(Scenes, WaitingForTheReadingHoldsTheLoadOnItsFirstFrame) {
+  SceneManager& scenes = Manager();
+  scenes.SetWaitForReading(true);
+  ASSERT_NE(scenes.LoadScene(0), nullptr);
+  const std::shared_ptr<SceneLoad> load = scenes.LoadSceneAsync(1);
+  load->allowSceneActivation = false;
+  Frame();
+  EXPECT_FLOAT_EQ(load->progress(), 0.9f) << "the same frame, however slow the reading";
+  load->allowSceneActivation = true;
+  Frame();
+  EXPECT_EQ(scenes.activeSceneIndex(), 1);
+}
+
 TEST_F(Scenes, LoadsThatCannotBeDoneFailWithALineAndLeaveTheSceneAlone) {
   Write("Scenes/Broken.json", R"({"name": "Broken", "children": [)");
   struct Case {
