@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "platform/render/PngFile.h"
@@ -27,7 +28,10 @@ using test::Rgb;
 const Rgb kGreen{0x5e, 0xd1, 0x6a}, kRed{0xe5, 0x53, 0x3d}, kBlue{0x3d, 0x8f, 0xe5}, kGold{0xff, 0xd5, 0x4a},
     kNight{18, 23, 38}, kTick{0x3c, 0xb8, 0x4e};
 
-// Steps of the tour: at a frame, a tap (x, y from the top-left) or a picture.
+// Steps of the tour: at a frame, a tap (x, y from the top-left) or a picture,
+// counted from the game scene's arrival. The boot scene before it hands over
+// on frame 205 of a picture run; the script waits kBootFrames for it.
+constexpr int kBootFrames = 210;
 constexpr const char* kTour = R"(40 shot main
 45 tap 640 420
 90 shot maps
@@ -56,8 +60,14 @@ class MenuWindow : public ::testing::Test {
       auto save = SettingsStore::OpenFolder(dir / "data").store;
       save->SetString("New", "Choi Lan dau ne");  // not a first launch, so the coins stay
       save->SetFloat("Coin", 1000.0f);
+      save->SetInt("CanShowAds", 0);  // the tour's taps are for the screens, not for advert cards
     }
-    std::string script = kTour;
+    std::string script;
+    std::istringstream steps(kTour);
+    for (std::string step; std::getline(steps, step);) {
+      const std::size_t space = step.find(' ');
+      script += std::to_string(std::stoi(step.substr(0, space)) + kBootFrames) + step.substr(space) + "\n";
+    }
     for (std::size_t at = script.find("shot "); at != std::string::npos; at = script.find("shot ", at + 1)) {
       const std::size_t end = script.find('\n', at);
       const std::string name = script.substr(at + 5, end - at - 5);
