@@ -71,6 +71,8 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // Just before SetParent moves this component's object to another parent.
+  virtual void OnBeforeTransformParentChanged() {}
 
   // Physics notifications, delivered after the physics step on the main thread.
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}

@@ -60,6 +60,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  ForgetLookups();
+  if (world_ != nullptr) world_->StructureChanged();
   if (world_ != nullptr && activeInHierarchy_) world_->WakeTree(*this);
   return raw;
 }

@@ -36,6 +36,9 @@ class GameObject final : public Object {
   T* AddComponent();
   Component* AddComponent(std::unique_ptr<Component> component);
 
+  // Lookups by type are answered from a per-object record of earlier
+  // answers, kept until the object's component list changes, so that a
+  // lookup in a per-step path costs no type cast after its first time.
   template <class T>
   T* GetComponent() const;
   template <class T>
@@ -57,6 +60,15 @@ class GameObject final : public Object {
   void SetWorldRecursive(World* world);
   template <class T, class Visit>
   bool VisitInChildren(bool includeInactive, Visit&& visit) const;
+  // Every component of type T on this object, in list order (each as a T*).
+  template <class T>
+  const std::vector<void*>& Matching() const;
+  void ForgetLookups() { lookups_.clear(); }
+
+  struct Lookup {
+    const std::type_info* type;
+    std::vector<void*> found;
+  };
 
   std::string name_;
   int layer_ = 0;
@@ -65,6 +77,7 @@ class GameObject final : public Object {
   bool destroyRequested_ = false;
   World* world_ = nullptr;
   Transform* transform_ = nullptr;
+  mutable std::vector<Lookup> lookups_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -12,29 +12,38 @@ T* GameObject::AddComponent() {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
-  for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+const std::vector<void*>& GameObject::Matching() const {
+  const std::type_info* type = &typeid(T);
+  for (const Lookup& lookup : lookups_) {
+    if (lookup.type == type) return lookup.found;
   }
-  return nullptr;
+  std::vector<void*> found;
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+  }
+  return lookups_.emplace_back(Lookup{type, std::move(found)}).found;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  const std::vector<void*>& found = Matching<T>();
+  return found.empty() ? nullptr : static_cast<T*>(found.front());
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
+  const std::vector<void*>& found = Matching<T>();
   std::vector<T*> out;
-  for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  }
+  out.reserve(found.size());
+  for (void* t : found) out.push_back(static_cast<T*>(t));
   return out;
 }
 
 template <class T, class Visit>
 bool GameObject::VisitInChildren(bool includeInactive, Visit&& visit) const {
   if (!includeInactive && !activeInHierarchy_) return false;
-  for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) {
-      if (visit(t)) return true;
-    }
+  for (void* t : Matching<T>()) {
+    if (visit(static_cast<T*>(t))) return true;
   }
   for (const auto& child : transform_->children_) {
     if (child->template VisitInChildren<T>(includeInactive, visit)) return true;

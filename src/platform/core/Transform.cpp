@@ -167,10 +167,12 @@ std::unique_ptr<GameObject> Transform::Detach(Transform& child) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   children_.erase(it);
   child.parent_ = nullptr;
+  if (World* w = gameObject().world()) w->StructureChanged();
   return owned;
 }
 
 void Transform::Attach(std::unique_ptr<GameObject> child, int index) {
+  if (World* w = gameObject().world()) w->StructureChanged();
   child->transform().parent_ = this;
   if (index < 0 || index >= childCount()) {
     children_.push_back(std::move(child));
@@ -186,6 +188,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vec3 worldPos = position();
   Quat worldRot = rotation();
   Vec3 worldScale = lossyScale();
+  for (const auto& c : self.components_) c->OnBeforeTransformParentChanged();
 
   std::unique_ptr<GameObject> owned;
   World* w = self.world();

@@ -65,6 +65,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::AddRoot(std::unique_ptr<GameObject> object, int index) {
+  StructureChanged();
   object->transform().parent_ = nullptr;
   if (index < 0 || index >= static_cast<int>(roots_.size())) {
     roots_.push_back(std::move(object));
@@ -76,6 +77,7 @@ void World::AddRoot(std::unique_ptr<GameObject> object, int index) {
 std::unique_ptr<GameObject> World::TakeRoot(GameObject& object) {
   auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &object; });
   if (it == roots_.end()) return nullptr;
+  StructureChanged();
   auto owned = std::move(*it);
   roots_.erase(it);
   return owned;
@@ -302,8 +304,11 @@ void World::TearDown(Component& c) {
   if (c.awoken_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
   routines_.StopAll(&c);
   Forget({&c});
-  auto& list = c.gameObject().components_;
+  GameObject& object = c.gameObject();
+  auto& list = object.components_;
   list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }), list.end());
+  object.ForgetLookups();
+  StructureChanged();
 }
 
 // --- The loop ----------------------------------------------------------------

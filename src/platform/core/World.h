@@ -80,6 +80,10 @@ class World {
   std::uint32_t seed() const { return seed_; }
   RoutineScheduler& routines() { return routines_; }
   Resources& resources() { return *resources_; }
+  // Changes whenever an object joins, leaves or moves in the tree, or a
+  // component is added or removed: what lets a pass over the tree (the UI
+  // layout) tell that it has nothing new to do.
+  std::uint64_t structureVersion() const { return structureVersion_; }
 
   // Engine systems and services, one per type. A service is what game code
   // finds through the world it lives in instead of a process-wide instance:
@@ -127,6 +131,7 @@ class World {
   void AddRoot(std::unique_ptr<GameObject> object, int index = -1);
   int RootIndex(const GameObject& object) const;
   friend void ReorderRoot(World& world, GameObject& object, int index);
+  void StructureChanged() { ++structureVersion_; }
 
   TimeState time_;
   std::uint32_t seed_;
@@ -144,6 +149,7 @@ class World {
   };
   std::vector<TimedDestroy> timedDestroys_;
   double accumulator_ = 0.0;
+  std::uint64_t structureVersion_ = 0;
   bool liveDirty_ = false;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, WorldSystem*> systemByType_;
