@@ -27,15 +27,16 @@ Rect RectTransform::ParentRect() const {
   return parent ? RectOf(parent->gameObject()) : Rect{};
 }
 
-Vec2 RectTransform::size() const { return sizeDelta_ + ParentRect().size * (anchorMax_ - anchorMin_); }
+Vec2 RectTransform::size() const { return RectIn(ParentRect()).size; }
 
-Rect RectTransform::rect() const {
-  const Vec2 s = size();
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+  const Vec2 s = sizeDelta_ + parent.size * (anchorMax_ - anchorMin_);
   return {-pivot_ * s, s};
 }
 
-Vec2 RectTransform::AnchorReference() const {
-  const Rect parent = ParentRect();
+Vec2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
   const Vec2 lo = parent.min + parent.size * anchorMin_;
   const Vec2 hi = parent.min + parent.size * anchorMax_;
   return lo + (hi - lo) * pivot_;
@@ -44,10 +45,11 @@ Vec2 RectTransform::AnchorReference() const {
 Vec2 RectTransform::anchoredPosition() const { return Vec2(transform().localPosition()) - AnchorReference(); }
 
 void RectTransform::KeepAnchored(Vec2 anchored) {
-  Vec3 p = transform().localPosition();
-  const Vec2 xy = anchored + AnchorReference();
+  const Rect parent = ParentRect();
+  const Vec3 p = transform().localPosition();
+  const Vec2 xy = anchored + AnchorReferenceIn(parent);
   transform().SetLocalPosition(Vec3(xy, p.z));
-  Bind();
+  Bind(parent);
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 p) { KeepAnchored(p); }
@@ -82,27 +84,34 @@ void RectTransform::SetSizeDelta(Vec2 v) {
   ChildrenFollow();
 }
 
-void RectTransform::ChildrenFollow() {
+void RectTransform::ChildrenFollow(const Rect& parent) {
   // Children hang on this node's rectangle; only a change moves them.
-  const Rect r = rect();
+  const Rect r = RectIn(parent);
   if (r.min == boundRect_.min && r.size == boundRect_.size) return;
   boundRect_ = r;
   const Transform& t = transform();
   for (int i = 0; i < t.childCount(); ++i) {
-    if (auto* child = t.GetChild(i)->gameObject().GetComponent<RectTransform>()) child->FollowParent();
+    if (auto* child = t.GetChild(i)->gameObject().GetComponent<RectTransform>()) child->FollowParent(r);
   }
 }
 
-void RectTransform::Bind() {
-  boundReference_ = AnchorReference();
+void RectTransform::Bind(const Rect& parent) {
+  boundReference_ = AnchorReferenceIn(parent);
   boundLocal_ = Vec2(transform().localPosition());
   boundParent_ = ParentId(transform());
   bound_ = true;
-  ChildrenFollow();
+  ChildrenFollow(parent);
 }
 
-void RectTransform::FollowParent() {
-  const Vec2 reference = AnchorReference();
+void RectTransform::OnBeforeTransformParentChanged() {
+  // What a layout pass run now would record: a node moved since the last
+  // pass and then re-parented keeping its local position still counts as
+  // having kept it.
+  if (bound_ && boundParent_ == ParentId(transform())) boundLocal_ = Vec2(transform().localPosition());
+}
+
+void RectTransform::FollowParent(const Rect& parent) {
+  const Vec2 reference = AnchorReferenceIn(parent);
   const Vec2 local(transform().localPosition());
   // Under a new parent: a node whose local position was kept (a copy made
   // there, SetParent without keeping the world pose) keeps its anchored
@@ -113,7 +122,7 @@ void RectTransform::FollowParent() {
     const Vec2 xy = local + reference - boundReference_;
     transform().SetLocalPosition(Vec3(xy, p.z));
   }
-  Bind();
+  Bind(parent);
 }
 
 }  // namespace bf

@@ -60,6 +60,8 @@ class RectTransform : public Component {
   Vec2 size() const;
   // The node's rectangle in its own local space (its pivot at the origin).
   Rect rect() const;
+  // The same inside a parent rectangle known to the caller.
+  Rect RectIn(const Rect& parent) const;
   // The parent's rectangle in the parent's local space; a parent without a
   // rectangle counts as a point at its origin.
   Rect ParentRect() const;
@@ -67,16 +69,22 @@ class RectTransform : public Component {
   // Follows a change of the parent's rectangle since the last call: the node
   // keeps its offset from its anchors, and its children follow in turn.
   // Changes made through a parent's RectTransform arrive at once; the UI
-  // system also calls this for every node before drawing and hit testing.
-  void FollowParent();
+  // system's layout pass calls this for every node after the tree changed.
+  void FollowParent() { FollowParent(ParentRect()); }
+  // The same with the parent's rectangle known to the caller (a pass from the top down).
+  void FollowParent(const Rect& parent);
+
+  void OnBeforeTransformParentChanged() override;
 
  private:
   // Where the anchors put the pivot when the anchored position is zero, in the parent's space.
-  Vec2 AnchorReference() const;
+  Vec2 AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
+  Vec2 AnchorReferenceIn(const Rect& parent) const;
   void KeepAnchored(Vec2 anchored);
-  void Bind();
+  void Bind(const Rect& parent);
   // Lets the children follow when this node's rectangle changed.
-  void ChildrenFollow();
+  void ChildrenFollow() { ChildrenFollow(ParentRect()); }
+  void ChildrenFollow(const Rect& parent);
 
   Vec2 anchorMin_{0.5f};
   Vec2 anchorMax_{0.5f};

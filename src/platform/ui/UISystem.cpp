@@ -4,6 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -27,11 +28,18 @@ bool CatchesTaps(const GameObject& object) {
   return false;
 }
 
-void FollowAll(Transform& t, int layer) {
+// From the top down, so each node's rectangle is worked out once and handed to its children.
+void FollowAll(Transform& t, int layer, const Rect& parent) {
   t.gameObject().SetLayer(layer);
-  if (auto* rt = t.gameObject().GetComponent<RectTransform>()) rt->FollowParent();
-  for (int i = 0; i < t.childCount(); ++i) FollowAll(*t.GetChild(i), layer);
+  Rect own;
+  if (auto* rt = t.gameObject().GetComponent<RectTransform>()) {
+    rt->FollowParent(parent);
+    own = rt->RectIn(parent);
+  }
+  for (int i = 0; i < t.childCount(); ++i) FollowAll(*t.GetChild(i), layer, own);
 }
+
+Rect ParentRectOf(const Transform& t) { return t.parent() ? RectOf(t.parent()->gameObject()) : Rect{}; }
 
 }  // namespace
 
@@ -82,13 +90,29 @@ std::vector<Canvas*> UISystem::Canvases() const {
   return out;
 }
 
+void UISystem::LateFrame() {
+  if (layoutWithoutDrawing_) {
+    Layout();
+    return;
+  }
+  const auto* render = world_.GetSystem<RenderSystem>();
+  if (render != nullptr && render->backend() != nullptr) Layout();
+}
+
 void UISystem::Layout() {
+  // A resized window reaches every node at once through the canvas's rectangle.
+  for (const auto& ref : canvases_) {
+    if (Canvas* canvas = ref.Get()) canvas->Fit(screenSize());
+  }
+  // The pass puts what joined or moved in the tree since the last one in
+  // place; every other change of a rectangle is followed as it is made.
+  if (world_.structureVersion() == laidOutVersion_) return;
+  laidOutVersion_ = world_.structureVersion();
   for (const auto& ref : canvases_) {
     Canvas* canvas = ref.Get();
     if (canvas == nullptr) continue;
-    canvas->Fit(screenSize());
     // Inactive nodes follow too, so a panel shown later is where its anchors say.
-    FollowAll(canvas->transform(), canvas->gameObject().layer());
+    FollowAll(canvas->transform(), canvas->gameObject().layer(), ParentRectOf(canvas->transform()));
   }
 }
 

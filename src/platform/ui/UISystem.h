@@ -6,9 +6,11 @@
 // components' Update, it takes the mouse (pointer 0) from Input and routes
 // presses to controls; PointerDown, PointerMove and PointerUp do the same
 // directly (screen pixels, y up). It also tells the world's input which taps
-// land on the UI, so those never reach world objects. Layout runs every frame
-// before drawing and before every hit test; every node under a canvas is put
-// on the canvas's layer (the UI layer, 5), which the UI camera draws.
+// land on the UI, so those never reach world objects. Layout runs before
+// every hit test, and every frame before drawing in a world that draws (one
+// whose render system has a back-end) or that asks for it; a pass does work
+// only after the tree changed. Every node under a canvas is put on the
+// canvas's layer (the UI layer, 5), which the UI camera draws.
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,9 @@ class UISystem : public WorldSystem {
 
   // Fits every canvas to the window and lets every node follow its anchors.
   void Layout();
+  // Lays the UI out every frame even though nothing is drawn (for a world
+  // whose widgets are looked at without a back-end).
+  void SetLayoutWithoutDrawing(bool on) { layoutWithoutDrawing_ = on; }
 
   // The objects under a window point that catch taps (graphics that are
   // raycast targets, buttons, scroll views), topmost first.
@@ -52,7 +57,7 @@ class UISystem : public WorldSystem {
 
   void BeginFrame() override;
   void AfterUpdate() override;
-  void LateFrame() override { Layout(); }
+  void LateFrame() override;
 
  private:
   explicit UISystem(World& world) : world_(world) {}
@@ -63,6 +68,8 @@ class UISystem : public WorldSystem {
   World& world_;
   Vec2 lastPointer_{0.0f};
   bool inputHooked_ = false;
+  bool layoutWithoutDrawing_ = false;
+  std::uint64_t laidOutVersion_ = ~std::uint64_t{0};
   std::vector<Ref<Canvas>> canvases_;
   PointerRouter router_;
 };

@@ -38,6 +38,8 @@ constexpr const char* kHud = R"({
 class CanvasLayout : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Nothing is drawn here, but the tests look at the laid-out rectangles.
+    UISystem::Of(world).SetLayoutWithoutDrawing(true);
     hud = world.Instantiate(TemplateRef(world.resources().ParseTemplate(kHud, "Hud")));
     ASSERT_NE(hud, nullptr);
     canvas = hud->GetComponent<Canvas>();
@@ -153,6 +155,25 @@ TEST_F(CanvasLayout, ReparentingKeepsTheAnchoredOrTheWorldPositionAsAsked) {
   copy->transform().SetParent(&Node("Backdrop"), false);
   world.Tick(0.016f);
   ExpectNear(rt->anchoredPosition(), anchored);
+}
+
+// A headless world draws nothing, so it lays nothing out per frame; a hit
+// test still finds the widgets where the window puts them.
+TEST(CanvasLayoutHeadless, LaysOutForHitTestsOnly) {
+  World world;
+  GameObject* hud = world.Instantiate(TemplateRef(world.resources().ParseTemplate(kHud, "Hud")));
+  ASSERT_NE(hud, nullptr);
+  const Canvas& canvas = *hud->GetComponent<Canvas>();
+  Screen::SetSize(2560, 1440);
+  world.Tick(0.016f);
+  EXPECT_NEAR(canvas.scaleFactor(), 1.0f, 1e-4f) << "no layout in a frame that draws nothing";
+  UISystem::Of(world).RaycastAll(Vec2(0.0f));
+  EXPECT_NEAR(canvas.scaleFactor(), 2.0f, 1e-4f);
+  const Rect r = hud->transform().Find("Settings")->gameObject().GetComponent<RectTransform>()->rect();
+  const Vec2 corner = canvas.LocalToScreen(*hud->transform().Find("Settings"), r.min + r.size);
+  EXPECT_NEAR(corner.x, 2560 - 40, 0.05f);
+  EXPECT_NEAR(corner.y, 1440 - 20, 0.05f);
+  Screen::SetSize(Screen::kDesignWidth, Screen::kDesignHeight);
 }
 
 }  // namespace

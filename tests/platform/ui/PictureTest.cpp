@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureFill.h"
+#include "platform/ui/UISystem.h"
 #include "support/TempDir.h"
 
 namespace bf {
@@ -104,6 +105,8 @@ class Widgets : public ::testing::Test {
     std::filesystem::create_directories(dir / "UI");
     ASSERT_TRUE(WritePng(dir / "UI" / "coin.png", img));
     world = std::make_unique<World>(WorldOptions{1, dir.path().string()});
+    // The draw lists are collected without a back-end; the layout puts the widgets on the UI layer.
+    UISystem::Of(*world).SetLayoutWithoutDrawing(true);
     canvas = world->Instantiate(TemplateRef(world->resources().ParseTemplate(R"({
       "name": "Canvas", "components": [ { "type": "Canvas", "camera": "Camera" }, { "type": "RectTransform" } ],
       "children": [

@@ -12,6 +12,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/UISystem.h"
 
 namespace bf {
 namespace {
@@ -38,6 +39,8 @@ class Scrolling : public ::testing::Test {
   void SetUp() override {
     InputQueue::Reset();
     world.AddSystem(std::make_unique<InputSystem>(world));
+    // The draw lists are collected without a back-end; the layout puts the items on the UI layer.
+    UISystem::Of(world).SetLayoutWithoutDrawing(true);
     GameObject* canvas = world.Instantiate(TemplateRef(world.resources().ParseTemplate(kShop, "Shop")));
     view = canvas->transform().Find("View")->gameObject().GetComponent<ScrollView>();
     row = &canvas->transform().Find("View/Row")->gameObject();
