@@ -39,12 +39,7 @@ class RecordingAudio final : public AudioBackend {
 
 // A clip of a tenth of a second of silence, named `path`.
 inline AudioClip MemoryClip(const std::string& path) {
-  auto data = std::make_shared<AudioClipData>();
-  data->path = path;
-  data->frequency = 22050;
-  data->channels = 1;
-  data->samples.assign(2205, 0);
-  return AudioClip(std::move(data));
+  return AudioClip(std::make_shared<AudioClipData>(path, 22050, 1, std::vector<std::int16_t>(2205, 0)));
 }
 
 }  // namespace bf::test

@@ -25,11 +25,8 @@ class VehiclePartTest : public VehicleRig {
     crashSource = sound->AddComponent<AudioSource>();
     crashSource->playOnAwake = false;
     crashAudio = sound->AddComponent<RandomAudio>();
-    auto data = std::make_shared<AudioClipData>();
-    data->frequency = 8000;
-    data->channels = 1;
-    data->samples.assign(8000, 1000);
-    crashAudio->_AudioClip = {AudioClip(data)};
+    crashAudio->_AudioClip = {
+        AudioClip(std::make_shared<AudioClipData>("crash", 8000, 1, std::vector<std::int16_t>(8000, 1000)))};
   }
 
   // A vehicle with a 2 kg bumper welded on by a joint that holds `breakForce`;

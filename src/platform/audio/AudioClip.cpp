@@ -14,12 +14,12 @@ AudioClip AudioClip::Load(Resources& resources, std::string_view path) {
 
 const std::string& AudioClip::path() const {
   static const std::string kNone;
-  return data_ ? data_->path : kNone;
+  return data_ ? data_->path() : kNone;
 }
 
 float AudioClip::length() const {
-  if (!data_ || data_->frequency <= 0) return 0.0f;
-  return static_cast<float>(static_cast<double>(data_->Frames()) / data_->frequency);
+  if (!data_ || data_->frequency() <= 0) return 0.0f;
+  return static_cast<float>(static_cast<double>(data_->Frames()) / data_->frequency());
 }
 
 void FieldCodec<AudioClip>::Read(const nlohmann::json& j, AudioClip& v, LoadContext& ctx) {

@@ -1,7 +1,8 @@
 #pragma once
-// A decoded sound, shared by every source that plays it. Clips are named by
+// A sound, shared by every source that plays it. Clips are named by
 // resource path ("Sounds/Body/bone_break_1" is assets/Sounds/Body/bone_break_1.wav
-// or .ogg) and decoded once per process. A clip that cannot be found or
+// or .ogg) and loaded once per process (the samples decoded on first play
+// through a device, see AudioClipData). A clip that cannot be found or
 // decoded is logged once and stays an empty clip: it plays silence and ends
 // at once, so content mistakes never stop the game.
 #include <cstdint>
@@ -10,20 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/AudioClipData.h"
 #include "platform/core/FieldCodec.h"
 
 namespace bf {
 
 class Resources;
-
-// Interleaved 16-bit samples as read from the file.
-struct AudioClipData {
-  std::string path;
-  int frequency = 0;
-  int channels = 0;
-  std::vector<std::int16_t> samples;
-  std::int64_t Frames() const { return channels > 0 ? static_cast<std::int64_t>(samples.size()) / channels : 0; }
-};
 
 class AudioClip {
  public:
@@ -38,8 +31,8 @@ class AudioClip {
   const std::string& path() const;
   // Length in seconds; 0 for an empty clip.
   float length() const;
-  int frequency() const { return data_ ? data_->frequency : 0; }
-  int channels() const { return data_ ? data_->channels : 0; }
+  int frequency() const { return data_ ? data_->frequency() : 0; }
+  int channels() const { return data_ ? data_->channels() : 0; }
   std::int64_t samples() const { return data_ ? data_->Frames() : 0; }
   // No samples to play (no clip, or a missing one).
   bool empty() const { return samples() == 0; }

@@ -1,7 +1,6 @@
 #pragma once
-// Decoded clips by file, for the whole process: a clip played by many sources
+// Loaded clips by file, for the whole process: a clip played by many sources
 // or named by many templates is read from disk once.
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,8 +17,6 @@ class AudioClipCache {
   // The clip at a resource path under `resources`; an empty clip (logged
   // once per path) when the file is missing or cannot be decoded.
   AudioClip Get(Resources& resources, std::string_view path);
-  // Decodes a WAV or OGG file (libsndfile); an empty clip on failure.
-  static std::shared_ptr<const AudioClipData> Decode(const std::filesystem::path& file, std::string path);
 
   std::size_t size() const { return clips_.size(); }
   void Clear() { clips_.clear(); }

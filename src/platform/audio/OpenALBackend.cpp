@@ -51,13 +51,15 @@ OpenALBackend::~OpenALBackend() {
 unsigned OpenALBackend::BufferFor(const AudioClip& clip) {
   if (auto it = buffers_.find(clip.data()); it != buffers_.end()) return it->second.second;
   const AudioClipData& data = *clip.data();
+  const std::vector<std::int16_t>& samples = data.Samples();
+  if (samples.empty()) return 0;  // the decoder has said why
   ALuint buffer = 0;
   alGetError();
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, data.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.samples.data(),
-               static_cast<ALsizei>(data.samples.size() * sizeof(std::int16_t)), data.frequency);
+  alBufferData(buffer, data.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), data.frequency());
   if (alGetError() != AL_NO_ERROR) {
-    log::Warn("Audio: clip \"{}\" could not be handed to the device", data.path);
+    log::Warn("Audio: clip \"{}\" could not be handed to the device", data.path());
     if (buffer != 0) alDeleteBuffers(1, &buffer);
     return 0;
   }

@@ -45,10 +45,10 @@ TEST_F(Clips, DecodesLengthRateAndChannelsOfWavFiles) {
     EXPECT_EQ(clip.frequency(), c.rate);
     EXPECT_EQ(clip.channels(), c.channels);
     EXPECT_NEAR(clip.length(), c.seconds, 1.0f / c.rate);
-    EXPECT_EQ(static_cast<std::int64_t>(clip.data()->samples.size()), clip.samples() * c.channels);
+    EXPECT_EQ(static_cast<std::int64_t>(clip.data()->Samples().size()), clip.samples() * c.channels);
     // Half of full scale, whether the file held integers or floats.
     int peak = 0;
-    for (std::int16_t s : clip.data()->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    for (std::int16_t s : clip.data()->Samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
     EXPECT_NEAR(peak, 16384, 300);
   }
 }

@@ -54,10 +54,10 @@ class WaveOutput : public ::testing::Test {
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
       }
     }  // closing the device finishes the file
-    auto recorded = AudioClipCache::Decode(output, "mix");
+    auto recorded = AudioClipData::Open(output, "mix");
     int peak = 0;
-    for (std::int16_t s : recorded->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    return recorded->samples.empty() ? -2 : peak;
+    for (std::int16_t s : recorded->Samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return recorded->Samples().empty() ? -2 : peak;
   }
 
   static test::TempDir* dir;

@@ -28,7 +28,9 @@ TEST(SoundContent, EveryShippedClipDecodesAndIsAudible) {
     EXPECT_EQ(clip.channels(), 1);
     EXPECT_GT(clip.length(), 0.01f);
     int peak = 0;
-    for (std::int16_t s : clip.data()->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    // The length comes from the header; the decoded samples must agree with it.
+    EXPECT_EQ(static_cast<std::int64_t>(clip.data()->Samples().size()), clip.samples() * clip.channels());
+    for (std::int16_t s : clip.data()->Samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
     EXPECT_GT(peak, 3000);  // about -20 dB: levelled content peaks far higher
     ++clips;
   }
