@@ -211,14 +211,8 @@ class RunDriver {
   float usedForce_ = 0.0f;
 };
 
-// Checks the ids against the catalogue and the map in a throw-away world, so a
-// bad command line writes nothing to a real save.
-std::string Validate(const SimOptions& options) {
-  World world(WorldOptions{options.seed, {}});
-  world.SetService(SettingsStore::InMemory());
-  auto scene = OpenScene(world);
-  if (!scene) return "the game scene cannot be loaded";
-  Func& profile = *scene->profile;
+// The ids against the catalogue; touches nothing.
+std::string CheckIds(const Func& profile, const SimOptions& options) {
   if (!profile.NodeMap(options.map)) return fmt::format("no map with ID {}", options.map);
   if (options.vehicle != 0 && !profile.NodeVehicleShop(options.vehicle)) {
     return fmt::format("no vehicle with ID {}", options.vehicle);
@@ -229,38 +223,60 @@ std::string Validate(const SimOptions& options) {
   for (const auto& [holder, prop] : options.props) {
     if (!profile.NodeProp(prop)) return fmt::format("no prop with ID {}", prop);
   }
+  return {};
+}
+
+// Checks the ids and the map's prop places in a throw-away world, so a bad
+// command line writes nothing to a real save.
+std::string Validate(const SimOptions& options) {
+  World world(WorldOptions{options.seed, {}});
+  world.SetService(SettingsStore::InMemory());
+  auto scene = OpenScene(world);
+  if (!scene) return "the game scene cannot be loaded";
+  if (std::string problem = CheckIds(*scene->profile, options); !problem.empty()) return problem;
   return RunDriver(world, *scene, options).SetUp();
+}
+
+int Refuse(const std::string& problem) {
+  std::fprintf(stderr, "bonefall sim: %s\n", problem.c_str());
+  return 2;
 }
 
 }  // namespace
 
 int RunSimulator(const SimOptions& options) {
-  if (std::string problem = Validate(options); !problem.empty()) {
-    std::fprintf(stderr, "bonefall sim: %s\n", problem.c_str());
-    return 2;
+  // The summary covers whole runs, the scene's set-up included.
+  const auto wallStart = std::chrono::steady_clock::now();
+  // A save in memory is thrown away anyway: its own world checks the command
+  // line, and a bad one ends the same way before anything is written.
+  const bool throwAwaySave = options.dataDir.empty();
+  if (!throwAwaySave) {
+    if (std::string problem = Validate(options); !problem.empty()) return Refuse(problem);
   }
   LaunchSave save{SettingsStore::InMemory(), {}, {}};
-  if (!options.dataDir.empty()) save = OpenLaunchSave(options.dataDir, options.memoryIfBusy);
-  if (!save.store) {
-    std::fprintf(stderr, "bonefall sim: %s\n", save.refusal.c_str());
-    return 2;
-  }
+  if (!throwAwaySave) save = OpenLaunchSave(options.dataDir, options.memoryIfBusy);
+  if (!save.store) return Refuse(save.refusal);
   World world(WorldOptions{options.seed, {}});
   world.SetService(std::move(save.store));
   if (!save.folder.empty()) world.SetService(std::make_unique<DataFolder>(save.folder));
   auto scene = OpenScene(world);
-  if (!scene) return 1;
+  if (!scene) return throwAwaySave ? Refuse("the game scene cannot be loaded") : 1;
+  if (throwAwaySave) {
+    if (std::string problem = CheckIds(*scene->profile, options); !problem.empty()) return Refuse(problem);
+  }
   RunDriver driver(world, *scene, options);
   if (std::string problem = driver.SetUp(); !problem.empty()) {
+    if (throwAwaySave) return Refuse(problem);
     std::fprintf(stderr, "bonefall sim: %s\n", problem.c_str());
     return 1;
   }
-  const auto wallStart = std::chrono::steady_clock::now();
   long long steps = 0;
+  double gameSeconds = 0.0;
   for (int i = 0; i < options.repeat; ++i) {
     if (i > 0) driver.ResetForNextRun();
     const RunReport report = driver.Play();
     steps += report.physicsSteps;
+    gameSeconds += report.gameSeconds;
     const nlohmann::json line = driver.Report(report);
     if (options.json) {
       std::printf("%s\n", line.dump().c_str());
@@ -274,8 +290,9 @@ int RunSimulator(const SimOptions& options) {
   }
   if (options.repeat > 1) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("%d runs in %.3f s: %.1f runs per second, %.0f physics steps per second\n", options.repeat, seconds,
-                options.repeat / seconds, steps / seconds);
+    // Game time played per second of wall time (slow motion counts at its slowed rate).
+    std::printf("%d runs in %.3f s: %.1f runs per second, %.0f physics steps per second, %.0fx real time\n",
+                options.repeat, seconds, options.repeat / seconds, steps / seconds, gameSeconds / seconds);
   }
   return 0;
 }
