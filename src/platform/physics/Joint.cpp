@@ -20,6 +20,7 @@ void Joint::OnEnable() {
   if (physics_ == nullptr || broken_) return;
   dirty_ = true;
   physics_->AddJoint(*this);
+  physics_->JointWantsBuild();
 }
 
 void Joint::OnDisable() {
@@ -32,6 +33,7 @@ void Joint::OnDestroy() { OnDisable(); }
 void Joint::MarkDirty() {
   DestroyJoint();
   dirty_ = !broken_;
+  if (dirty_ && physics_ != nullptr) physics_->JointWantsBuild();
 }
 
 void Joint::DestroyJoint() {

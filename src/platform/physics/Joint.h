@@ -75,6 +75,8 @@ class Joint : public Component {
   friend class PhysicsWorld;
   friend struct PhysicsWorldCallbacks;
   bool TryBuild();
+  // Still to be built: what TryBuild would act on.
+  bool WantsBuild() const { return joint_ == nullptr && !broken_ && dirty_; }
   void DestroyJoint();
 
   PhysicsWorld* physics_ = nullptr;

@@ -120,7 +120,16 @@ void PhysicsWorld::AddJoint(Joint& joint) {
 void PhysicsWorld::RemoveJoint(Joint& joint) { joints_.erase(std::remove(joints_.begin(), joints_.end(), &joint), joints_.end()); }
 
 void PhysicsWorld::Flush() {
-  for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->TryBuild();
+  if (!jointsToBuild_) return;
+  jointsToBuild_ = false;
+  bool waiting = false;
+  for (std::size_t i = 0; i < joints_.size(); ++i) {
+    Joint& joint = *joints_[i];
+    joint.TryBuild();
+    // One waiting for its bodies to join the world is tried again next time.
+    waiting = waiting || joint.WantsBuild();
+  }
+  jointsToBuild_ = jointsToBuild_ || waiting;
 }
 
 void PhysicsWorld::RefilterAll() {

@@ -69,6 +69,8 @@ class PhysicsWorld final : public WorldSystem {
   void RemoveCollider(Collider& collider);
   void AddJoint(Joint& joint);
   void RemoveJoint(Joint& joint);
+  // A joint asks to be built (enabled, or changed since it was built).
+  void JointWantsBuild() { jointsToBuild_ = true; }
   void SyncFromTransforms();
   void ApplyMoves(float dt);
   void BreakJoints(float dt);
@@ -85,6 +87,9 @@ class PhysicsWorld final : public WorldSystem {
   bool bodiesOrderDirty_ = false;
   std::vector<Collider*> colliders_;
   std::vector<Joint*> joints_;
+  // Some joint may still be unbuilt: every query flushes, so a flush with
+  // nothing to build must not walk every joint.
+  bool jointsToBuild_ = false;
   struct BrokenJoint {
     Ref<Joint> joint;
     float force;

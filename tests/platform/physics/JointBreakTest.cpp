@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsTestWorld.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/HingeJoint.h"
@@ -98,6 +100,41 @@ TEST_F(JointBreakTest, JointToADestroyedBodyHoldsNothing) {
   Run(30);
   EXPECT_FALSE(joint->IsInWorld());
   EXPECT_LT(hand->transform().position().y, 4.0f);  // not pinned to the world instead
+}
+
+// Joints are built lazily, before a step or a query; each way a joint comes
+// to need building must reach the physics world.
+TEST_F(JointBreakTest, AJointIsBuiltAsSoonAsItCanBe) {
+  struct Case {
+    const char* name;
+    std::function<void(FixedJoint&, GameObject& anchor)> hold;     // keeps the joint out of the world
+    std::function<void(FixedJoint&, GameObject& anchor)> release;  // lets it in
+  };
+  const Case cases[] = {
+      {"its partner joins the world later", [](FixedJoint&, GameObject& anchor) { anchor.SetActive(false); },
+       [](FixedJoint&, GameObject& anchor) { anchor.SetActive(true); }},
+      {"it is enabled again", [](FixedJoint& joint, GameObject&) { joint.SetEnabled(false); },
+       [](FixedJoint& joint, GameObject&) { joint.SetEnabled(true); }},
+      {"it is connected anew", [](FixedJoint&, GameObject&) {},
+       [](FixedJoint& joint, GameObject& anchor) { joint.SetConnectedBody(anchor.GetComponent<Rigidbody>()); }},
+  };
+  float x = 0.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* anchor = Box(Vec3(x, 5.0f, 0.0f), Vec3(0.5f), 1.0f, 0, "anchor");
+    anchor->GetComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* hand = Box(Vec3(x + 1.0f, 5.0f, 0.0f), Vec3(0.5f), 1.0f, 0, "hand");
+    x += 10.0f;
+    auto* joint = hand->AddComponent<FixedJoint>();
+    joint->SetConnectedBody(anchor->GetComponent<Rigidbody>());
+    c.hold(*joint, *anchor);
+    Run(2);
+    c.release(*joint, *anchor);
+    Run(1);
+    EXPECT_TRUE(joint->IsInWorld());
+    Run(30);
+    EXPECT_NEAR(hand->transform().position().y, 5.0f, 0.05f) << "held by the joint";
+  }
 }
 
 }  // namespace
