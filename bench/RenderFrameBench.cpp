@@ -6,39 +6,23 @@
 
 #include <string>
 
+#include "TessellatingBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshBuilder.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/window/Screen.h"
 
-namespace bf {
+namespace bf::bench {
 namespace {
 
 constexpr int kSprites = 2000;
 constexpr int kBackgroundQuads = 140;
 constexpr int kLabels = 50;
 constexpr int kParticles = 500;
-
-class TessellatingBackend : public RenderBackend {
- public:
-  void BeginFrame(int, int) override { commands = 0; }
-  void DrawCamera(const Camera& camera, const DrawList& list) override {
-    commands += list.size();
-    mesh_.Build(list, PixelScaleOf(camera, Screen::height()));
-    benchmark::DoNotOptimize(mesh_.vertices().data());
-  }
-  void EndFrame() override {}
-  std::size_t commands = 0;  // of the last frame, all cameras
-
- private:
-  MeshBuilder mesh_;
-};
 
 Camera* AddCamera(World& world, const char* name, bool ortho, float depth, int mask) {
   GameObject* o = world.CreateGameObject(name);
@@ -108,5 +92,5 @@ void BM_RenderFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace bf
+}  // namespace bf::bench
 
