@@ -20,6 +20,7 @@ void Transform::UpdateMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(glm::mat4(1.0f), localScale_);
   localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
   dirty_ = false;
 }
 
@@ -55,7 +56,10 @@ void Transform::SetPosition(const Vec3& p) {
   }
 }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const {
+  if (dirty_) UpdateMatrix();
+  return worldRotation_;
+}
 
 void Transform::SetRotation(const Quat& q) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
@@ -167,6 +171,7 @@ std::unique_ptr<GameObject> Transform::Detach(Transform& child) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   children_.erase(it);
   child.parent_ = nullptr;
+  child.MarkDirty();
   if (World* w = gameObject().world()) w->StructureChanged();
   return owned;
 }
@@ -174,6 +179,7 @@ std::unique_ptr<GameObject> Transform::Detach(Transform& child) {
 void Transform::Attach(std::unique_ptr<GameObject> child, int index) {
   if (World* w = gameObject().world()) w->StructureChanged();
   child->transform().parent_ = this;
+  child->transform().MarkDirty();
   if (index < 0 || index >= childCount()) {
     children_.push_back(std::move(child));
   } else {

@@ -75,7 +75,10 @@ class Transform final : public Component {
   Vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
+  // World matrix and rotation, worked out together from the parent's and
+  // kept until this node or an ancestor moves.
   mutable glm::mat4 localToWorld_{1.0f};
+  mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool dirty_ = true;
 };
 

@@ -67,6 +67,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 void World::AddRoot(std::unique_ptr<GameObject> object, int index) {
   StructureChanged();
   object->transform().parent_ = nullptr;
+  object->transform().MarkDirty();
   if (index < 0 || index >= static_cast<int>(roots_.size())) {
     roots_.push_back(std::move(object));
   } else {
