@@ -64,7 +64,7 @@ void BM_RenderFrame(benchmark::State& state) {
     o->transform().SetRotation(QuatFromZ(static_cast<float>(i * 37 % 360)));
     o->AddComponent<SpriteRenderer>()->size = {4, 4};
   }
-  // UI labels on a canvas, laid out every frame as in the game.
+  // UI labels on a canvas, laid out as in the game.
   std::string labels;
   for (int i = 0; i < kLabels; ++i) {
     labels += fmt::format(R"({}{{"name": "L{}", "components": [
