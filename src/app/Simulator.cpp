@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/BootScene.h"
 #include "app/GameScene.h"
@@ -63,6 +65,10 @@ struct RunReport {
   long long physicsSteps = 0;
   double wallMs = 0.0;
   std::size_t firstRecord = 0;  // the analytics records of this run start here
+  // Game seconds from the launch to the start of the countdown that ended
+  // the run, and to the first step the rider was out of the vehicle's reach.
+  std::optional<double> restSeconds;
+  std::optional<double> leftVehicleSeconds;
 };
 
 class RunDriver {
@@ -118,6 +124,7 @@ class RunDriver {
     usedForce_ = run.forceBar() ? run.forceBar()->Value() : 0.0f;
     const double launchedAt = world_.time().time;
     bool ejected = false;
+    bool counting = false;
     RunReport report{"timeout"};
     report.firstRecord = recordsAtStart;
     while (world_.time().time - timeAtStart < options_.maxSeconds) {
@@ -126,11 +133,21 @@ class RunDriver {
         ejected = true;
       }
       Frame();
+      const double sinceLaunch = world_.time().time - launchedAt;
+      if (!run.IsComplete()) {
+        if (run.IsCountingDown() && !counting) report.restSeconds = sinceLaunch;
+        counting = run.IsCountingDown();
+      }
+      const StickMan* man = run.CurrentStickMan();
+      if (run.CurrentVehicle() && man && man->_IsLeftVehicle && !report.leftVehicleSeconds) {
+        report.leftVehicleSeconds = sinceLaunch;
+      }
       if (run.IsComplete() && !run.IsTallyCounting()) {
         report.ended = "complete";
         break;
       }
     }
+    if (report.ended != "complete") report.restSeconds.reset();
     report.gameSeconds = world_.time().time - timeAtStart;
     report.physicsSteps = PhysicsSteps() - stepsAtStart;
     report.wallMs =
@@ -146,13 +163,18 @@ class RunDriver {
 
   nlohmann::json Report(const RunReport& report) const {
     const GamePlayCTL& run = *scene_.run;
+    const bool complete = report.ended == "complete";
+    // A run cut off at the time limit reports its points as they stand then.
+    const std::array<int, kScoreKindCount>& kinds = complete ? run.LastRun().scores : run.AllScores();
     nlohmann::json scores = nlohmann::json::object();
-    for (int kind = 0; kind < kScoreKindCount; ++kind) scores[kScoreNames[kind]] = run.LastRun().scores[kind];
+    for (int kind = 0; kind < kScoreKindCount; ++kind) scores[kScoreNames[kind]] = kinds[kind];
     const StickMan* man = run.CurrentStickMan();
     const Vehicle* vehicle = run.CurrentVehicle();
     nlohmann::json props = nlohmann::json::array();
     for (const auto& [holder, prop] : options_.props) props.push_back({{"holder", holder}, {"prop", prop}});
-    const bool complete = report.ended == "complete";
+    const auto seconds = [](const std::optional<double>& value) {
+      return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+    };
     nlohmann::json line = {
         {"map", options_.map},
         {"stickman", man ? man->settings.ID : 0},
@@ -173,6 +195,8 @@ class RunDriver {
         {"torn_parts", man ? man->TearedParts : std::vector<std::string>{}},
         {"vehicle_breaks", vehicle ? vehicle->_TotalBreak : 0},
         {"best_score", run.MapCurrent() ? scene_.profile->GetBestScore(options_.map) : 0},
+        {"rest_seconds", seconds(report.restSeconds)},
+        {"left_vehicle_seconds", seconds(report.leftVehicleSeconds)},
         {"wall_ms", report.wallMs},
     };
     if (options_.events) line["events"] = Events(report.firstRecord);

@@ -20,15 +20,23 @@ nlohmann::json FirstReport(const test::CommandOutcome& o) {
   return nlohmann::json::parse(o.output.substr(0, end), nullptr, false);
 }
 
+int SumOfKinds(const nlohmann::json& r) {
+  int sum = 0;
+  for (const auto& [kind, points] : r["scores"].items()) sum += points.get<int>();
+  return sum;
+}
+
 void ExpectConsistent(const nlohmann::json& r) {
   ASSERT_TRUE(r.is_object());
   EXPECT_EQ(r["ended"], "complete");
   const int score = r["score"];
   EXPECT_GT(score, 0);
-  int sum = 0;
-  for (const auto& [kind, points] : r["scores"].items()) sum += points.get<int>();
-  EXPECT_EQ(sum, score);
+  EXPECT_EQ(SumOfKinds(r), score);
   EXPECT_EQ(r["coins"].get<int>(), static_cast<int>(static_cast<float>(score) * 0.007f));
+  // The body came to rest after the launch and before the run's end.
+  ASSERT_TRUE(r["rest_seconds"].is_number());
+  EXPECT_GT(r["rest_seconds"].get<double>(), 0.0);
+  EXPECT_LT(r["rest_seconds"].get<double>(), r["game_seconds"].get<double>());
 }
 
 TEST(Simulator, OnFootRunCompletesWithConsistentScores) {
@@ -41,6 +49,24 @@ TEST(Simulator, VehicleRunCompletesWithConsistentScores) {
   const test::CommandOutcome o = Sim("--map 1 --vehicle 14 --force 1 --seed 5 --json");
   ASSERT_EQ(o.exitCode, 0) << o.output;
   ExpectConsistent(FirstReport(o));
+}
+
+TEST(Simulator, OnlyARunWithAVehicleReportsWhenTheRiderLeftIt) {
+  const nlohmann::json foot = FirstReport(Sim("--map 1 --force 1 --seed 3 --json"));
+  EXPECT_TRUE(foot["left_vehicle_seconds"].is_null());
+  const nlohmann::json ridden = FirstReport(Sim("--map 1 --vehicle 12 --force 1 --seed 3 --json"));
+  ASSERT_TRUE(ridden["left_vehicle_seconds"].is_number()) << ridden.dump();
+  EXPECT_GT(ridden["left_vehicle_seconds"].get<double>(), 0.0);
+}
+
+TEST(Simulator, RunCutOffByTheTimeLimitReportsItsPointsByKind) {
+  const test::CommandOutcome o = Sim("--map 1 --vehicle 14 --force 1 --seed 5 --max-seconds 1.5 --json");
+  ASSERT_EQ(o.exitCode, 0) << o.output;
+  const nlohmann::json r = FirstReport(o);
+  ASSERT_EQ(r["ended"], "timeout");
+  EXPECT_GT(r["score"].get<int>(), 0);
+  EXPECT_EQ(SumOfKinds(r), r["score"].get<int>());
+  EXPECT_TRUE(r["rest_seconds"].is_null());
 }
 
 TEST(Simulator, SameSeedSameReport) {
