@@ -48,16 +48,18 @@ constexpr float kButtonsAfterSeconds = 1.0f;
 constexpr float kShortestCountedFlight = 1.0f;  // seconds
 
 // One row of the end panel: where it writes, what slides it in, the points
-// it counts up and how it words them.
+// it counts up and how it words them around the points as written.
 struct TallyRow {
   const Ref<Label>* label;
   const std::vector<Ref<Tween>>* slideIn;
   TallyCount count;
-  std::function<std::string(float shown)> text;
-  std::string finalText;
+  std::function<std::string(const std::string& points)> text;
   // The vehicle row: its line shows, and is written, only for a run with a vehicle.
   bool hideable = false;
   bool written = true;
+
+  std::string RunningText() const { return text(ShortestNumber(count.shown)); }
+  std::string FinalText() const { return text(std::to_string(count.total)); }
 };
 
 int Points(const RunResult& run, ScoreEnum kind) { return run.scores[static_cast<int>(kind)]; }
@@ -68,28 +70,24 @@ std::array<TallyRow, 6> TallyRows(const S& s, const RunResult& run) {
   const std::string flips = GameLanguage::getText("Flips");
   const std::string times = GameLanguage::getText("Times");
   const std::string parts = GameLanguage::getText("Parts");
-  const int damage = Points(run, ScoreEnum::Regular);
-  const int air = Points(run, ScoreEnum::Air);
   const int flip = Points(run, ScoreEnum::Flip);
-  const int bones = Points(run, ScoreEnum::BoneBreak);
-  const int vehicle = Points(run, ScoreEnum::VehicleBreak);
-  const int coins = std::abs(run.coins);
-  const auto airText = [=](float shown) { return AirRowText(shown, run.airTime, seconds); };
-  const auto flipText = [=](float shown) { return FlipRowText(shown, flip, run.flipScore, flips); };
-  const auto boneText = [=](float shown) { return CountRowText(shown, run.boneBreaks, times); };
-  const auto vehicleText = [=](float shown) { return CountRowText(shown, run.vehicleBreaks, parts); };
-  TallyCount airCount(air);
+  const auto points = [](const std::string& written) { return written; };
+  const auto airText = [=](const std::string& p) { return AirRowText(p, run.airTime, seconds); };
+  const auto flipText = [=](const std::string& p) { return FlipRowText(p, flip, run.flipScore, flips); };
+  const auto boneText = [=](const std::string& p) { return CountRowText(p, run.boneBreaks, times); };
+  const auto vehicleText = [=](const std::string& p) { return CountRowText(p, run.vehicleBreaks, parts); };
+  TallyCount airCount(Points(run, ScoreEnum::Air));
   // A flight under a second shows no time and no count-up.
   if (run.airTime < kShortestCountedFlight) airCount.step = 0.0f;
-  const auto whole = [](int total) { return static_cast<float>(total); };
   return {{
-      {&s._TxtDmgScore, &s._TweenTxtDmgScore, TallyCount(damage), ShortestNumber, std::to_string(damage)},
-      {&s._TxtAirTimeScore, &s._TweenTxtAirTimeScore, airCount, airText, airText(whole(air))},
-      {&s._TxtFlipScore, &s._TweenFlipScore, TallyCount(flip), flipText, flipText(whole(flip))},
-      {&s._TxtBoneBreakingScore, &s._TweenTxtBoneBreakingScore, TallyCount(bones), boneText, boneText(whole(bones))},
-      {&s._TxtVehicleBreakingScore, &s._TweenVehicleBreakingScore, TallyCount(vehicle), vehicleText,
-       vehicleText(whole(vehicle)), true, run.hasVehicle},
-      {&s._TxtCoinEarns, &s._TweenTxtCoinEard, TallyCount(coins), ShortestNumber, std::to_string(coins)},
+      {&s._TxtDmgScore, &s._TweenTxtDmgScore, TallyCount(Points(run, ScoreEnum::Regular)), points},
+      {&s._TxtAirTimeScore, &s._TweenTxtAirTimeScore, airCount, airText},
+      {&s._TxtFlipScore, &s._TweenFlipScore, TallyCount(flip), flipText},
+      {&s._TxtBoneBreakingScore, &s._TweenTxtBoneBreakingScore, TallyCount(Points(run, ScoreEnum::BoneBreak)),
+       boneText},
+      {&s._TxtVehicleBreakingScore, &s._TweenVehicleBreakingScore, TallyCount(Points(run, ScoreEnum::VehicleBreak)),
+       vehicleText, true, run.hasVehicle},
+      {&s._TxtCoinEarns, &s._TweenTxtCoinEard, TallyCount(std::abs(run.coins)), points},
   }};
 }
 
@@ -167,10 +165,10 @@ Routine RunTally::Tally() {
     SlideIn(*row.slideIn);
     co_await WaitRealSeconds(kRowSeconds);
     while (row.count.Next()) {
-      if (row.written) WriteLabel(*row.label, row.text(row.count.shown));
+      if (row.written) WriteLabel(*row.label, row.RunningText());
       co_await WaitRealSeconds(kTickSeconds);
     }
-    if (row.written) WriteLabel(*row.label, row.finalText);
+    if (row.written) WriteLabel(*row.label, row.FinalText());
     // A row that may have hidden lays the others out again.
     if (row.hideable) Relayout(settings._GridEndGameTxt);
   }

@@ -11,10 +11,13 @@ int CoinsForScore(int score);
 // A real in its shortest form: 2 shows as "2", 2.5 as "2.5".
 std::string ShortestNumber(float value);
 
-// Row texts; `words` are the localised "Seconds", "Flips", "Times", "Parts".
-std::string AirRowText(float points, float airTime, const std::string& secondsWord);
-std::string FlipRowText(float points, int flipTotal, float flipScore, const std::string& flipsWord);
-std::string CountRowText(float points, int count, const std::string& word);
+// Row texts around the row's points as they are written: a running value
+// in its shortest form, a final total as the whole number it is (a float
+// would round a total above 2^24). `words` are the localised "Seconds",
+// "Flips", "Times", "Parts".
+std::string AirRowText(const std::string& points, float airTime, const std::string& secondsWord);
+std::string FlipRowText(const std::string& points, int flipTotal, float flipScore, const std::string& flipsWord);
+std::string CountRowText(const std::string& points, int count, const std::string& word);
 
 // The count-up of one row: step is total / 5 in whole numbers, and shown
 // climbs by step while it is below total (no count-up when step is 0).

@@ -82,6 +82,23 @@ TEST_F(Tally, EachRowShowsItsOwnKindAndShortFlightsShowNoAirTime) {
   EXPECT_FALSE(Shown(widgets()._BtnBackToMenu));
 }
 
+TEST_F(Tally, TotalsAboveWhatAFloatHoldsShowEveryDigit) {
+  OpenMap(1);
+  run_->SetPoseWhenSelectNewVehicle(1, VehicleName(*profile_, 1), false, true);
+  constexpr int kOddAbove2To24 = 16777217;  // a float rounds it to ...216
+  FinishWith({{ScoreEnum::Regular, kOddAbove2To24},
+              {ScoreEnum::Air, kOddAbove2To24},
+              {ScoreEnum::Flip, kOddAbove2To24},
+              {ScoreEnum::BoneBreak, kOddAbove2To24},
+              {ScoreEnum::VehicleBreak, kOddAbove2To24}});
+  ASSERT_TRUE(PlayToTheEnd(30.0f));
+  const std::string total = std::to_string(kOddAbove2To24);
+  for (const Ref<Label>* row : {&rows()._TxtDmgScore, &rows()._TxtAirTimeScore, &rows()._TxtFlipScore,
+                                &rows()._TxtBoneBreakingScore, &rows()._TxtVehicleBreakingScore}) {
+    EXPECT_EQ(Text(*row).rfind(total, 0), 0u) << Text(*row);
+  }
+}
+
 TEST_F(Tally, WithAVehicleItsRowIsShown) {
   OpenMap(1);
   run_->SetPoseWhenSelectNewVehicle(1, VehicleName(*profile_, 1), false, true);

@@ -21,16 +21,16 @@ TEST(TallyText, NumbersShowInShortestForm) {
   EXPECT_EQ(ShortestNumber(0.0f), "0");
   EXPECT_EQ(ShortestNumber(28.0f), "28");
   EXPECT_EQ(ShortestNumber(2.5f), "2.5");
-  EXPECT_EQ(AirRowText(40.0f, 3.9f, "Seconds"), "40 (~3 Seconds)");
-  EXPECT_EQ(FlipRowText(90.0f, 90, 30.0f, "Flips"), "90 (3 Flips)");
-  EXPECT_EQ(FlipRowText(45.0f, 45, 30.0f, "Flips"), "45 (1.5 Flips)");
-  EXPECT_EQ(CountRowText(120.0f, 4, "Times"), "120 (4 Times)");
+  EXPECT_EQ(AirRowText("40", 3.9f, "Seconds"), "40 (~3 Seconds)");
+  EXPECT_EQ(FlipRowText("90", 90, 30.0f, "Flips"), "90 (3 Flips)");
+  EXPECT_EQ(FlipRowText("45", 45, 30.0f, "Flips"), "45 (1.5 Flips)");
+  EXPECT_EQ(CountRowText("120", 4, "Times"), "120 (4 Times)");
 }
 
 TEST(TallyText, ZeroFlipScoreStillFormats) {
   // The ratio is not finite; the row must still show something instead of failing.
-  EXPECT_FALSE(FlipRowText(0.0f, 0, 0.0f, "Flips").empty());
-  EXPECT_FALSE(FlipRowText(30.0f, 30, 0.0f, "Flips").empty());
+  EXPECT_FALSE(FlipRowText("0", 0, 0.0f, "Flips").empty());
+  EXPECT_FALSE(FlipRowText("30", 30, 0.0f, "Flips").empty());
 }
 
 TEST(TallyCount, CountsUpInFifthsAndSkipsSmallTotals) {
