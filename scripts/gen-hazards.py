@@ -475,7 +475,8 @@ class MapBuilder:
         self.block(x, (floor + WALL_TOP) / 2.0, 1.0, WALL_TOP - floor)
 
     def holder(self, x, y):
-        self.children.append(node(self._name("PropPlace"), (x, y), layer=TRIGGER, components=[
+        # Hidden, so untouchable, until prop placement shows the places.
+        self.children.append(node(self._name("PropPlace"), (x, y), layer=TRIGGER, active=False, components=[
             comp("PropHolder"),
             comp("BoxCollider", size=[2.0, 2.0], center=[0, 1.0], isTrigger=True),
             shape("RoundedBox", "#ffffff22", size=[2.0, 0.3], radius=0.15, outlineColor="#ffffffaa",

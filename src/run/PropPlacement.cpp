@@ -46,9 +46,10 @@ float FieldOfView(const Ref<Camera>& camera) { return camera ? camera->fieldOfVi
 
 }  // namespace
 
+bool PropPlacement::InSetUp() const { return !run().IsLaunched() && !run().IsStartGame() && !run().IsComplete(); }
+
 void PropPlacement::ClickPropBt() {
-  // Props are placed during set-up only.
-  if (run().IsLaunched() || run().IsStartGame() || run().IsComplete()) return;
+  if (!InSetUp()) return;
   Map* map = run().MapCurrent();
   CameraFl* follow = run().settings._CameraFl.Get();
   if (follow) {
@@ -85,7 +86,7 @@ bool PropPlacement::CheckClickUi() const {
 }
 
 void PropPlacement::GetPosiSetProp(PropHolder& holder) {
-  if (CheckClickUi()) return;
+  if (!InSetUp() || CheckClickUi()) return;
   MenuLink& menu = run().menu();
   Show(run().widgets._PnlProp, true);
   menu.CheckShowNextBuyProp();
@@ -95,6 +96,7 @@ void PropPlacement::GetPosiSetProp(PropHolder& holder) {
 }
 
 void PropPlacement::_CrePop(const TemplateRef& prop) {
+  if (!InSetUp()) return;
   if (GameObject* panel = run().widgets._PnlProp.Get()) panel->SetActive(!panel->activeSelf());
   if (PropHolder* holder = _PropCurrent.Get()) holder->GetProp(prop);
   run().menu().ClickButton();

@@ -1,7 +1,8 @@
 #pragma once
 // Prop placement before a launch: the camera glides to an overview of the
 // map, the prop places show, a tap on one opens the prop panel, a pick puts
-// the prop on it, and Done brings the camera back to the stick man.
+// the prop on it, and Done brings the camera back to the stick man. Outside
+// set-up (launched, or on the end panel) none of it does anything.
 #include "platform/core/Template.h"
 #include "run/RunPart.h"
 
@@ -30,6 +31,7 @@ class PropPlacement : public RunPart {
   bool CheckClickUi() const;
 
  private:
+  bool InSetUp() const;
   Routine LerpAtoB(float a, float b, float duration, float fiedCamA, float fiedCamB);
 
   Ref<Tween> _tweenPositionCamera;  // found on the camera on first use

@@ -258,12 +258,39 @@ TEST_F(Run, ForceBarBouncesInTicksOfFourHundredths) {
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
-TEST_F(Run, PropsArePlacedDuringSetUpOnly) {
+TEST_F(Run, PropPlacesShowOnlyInPlacementModeAndTakePropsOnlyInSetUp) {
   OpenMap(1);
-  if (run_->PropHolders().empty()) GTEST_SKIP() << "map 1 has no prop places";
+  ASSERT_FALSE(run_->PropHolders().empty()) << "map 1 has prop places";
+  auto placesShown = [&] {
+    int shown = 0;
+    for (const Ref<PropHolder>& place : run_->PropHolders()) shown += place && place->gameObject().activeSelf();
+    return shown;
+  };
+  EXPECT_EQ(placesShown(), 0) << "hidden, so untouchable, until placement mode";
+  run_->ClickPropBt();
+  EXPECT_EQ(placesShown(), static_cast<int>(run_->PropHolders().size()));
+  run_->DoneProp();
+  EXPECT_EQ(placesShown(), 0);
+
+  PropHolder& place = *run_->PropHolders().front().Get();
+  const TemplateRef saw = LoadPropTemplate(*profile_, 1);
+  ASSERT_TRUE(saw);
   Launch(0);
   run_->ClickPropBt();
   EXPECT_FALSE(Shown(widgets()._ButtonPropDone)) << "no placement once launched";
+  // A tap on a place and a pick in the panel, as a stale panel or a keyboard launch allows.
+  run_->GetPosiSetProp(place);
+  EXPECT_FALSE(Shown(widgets()._PnlProp));
+  run_->_CrePop(saw);
+  EXPECT_FALSE(place._PropCurrent) << "no prop appears in the middle of a run";
+
+  // Back in set-up the same taps place the prop.
+  run_->ResetGame(false);
+  run_->ClickPropBt();
+  run_->GetPosiSetProp(place);
+  EXPECT_TRUE(Shown(widgets()._PnlProp));
+  run_->_CrePop(saw);
+  EXPECT_TRUE(place._PropCurrent);
 }
 
 TEST_F(Run, RatingPanelAtTheSeventhFinishedRunAndSuggestionAtTheFifth) {
