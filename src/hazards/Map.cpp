@@ -1,5 +1,6 @@
 #include "hazards/Map.h"
 
+#include "game/GroundMarker.h"
 #include "hazards/ArrowShotZone.h"
 #include "hazards/Prop.h"
 #include "hazards/PropHolder.h"
@@ -7,6 +8,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
 
 namespace bf {
 
@@ -24,6 +26,9 @@ const bool kRegistered = ComponentRegistrar<Map>("Map")
                              .Method("MapReset", &Map::MapReset)
                              .Register();
 
+// Room beyond the ground's box before a body counts as off the map.
+constexpr float kPlayAreaMargin = 2.0f;
+
 template <class T, class Fn>
 void ForEachChildWith(const Transform& parent, Fn&& fn) {
   for (int i = 0; i < parent.childCount(); ++i) {
@@ -39,6 +44,25 @@ void Map::Awake() {
 const std::vector<Ref<PropHolder>>& Map::PropPlace() {
   ForEachChildWith<PropHolder>(transform(), [&](PropHolder& holder) { PropPlaceholders.emplace_back(&holder); });
   return PropPlaceholders;
+}
+
+std::optional<Bounds> Map::PlayArea() const {
+  Vec3 lo(0.0f), hi(0.0f);
+  bool any = false;
+  for (int i = 0; i < transform().childCount(); ++i) {
+    const GameObject& child = transform().GetChild(i)->gameObject();
+    if (child.GetComponent<Prop>() != nullptr || !IsGroundObject(child)) continue;
+    for (const Collider* collider : child.GetComponents<Collider>()) {
+      const Bounds box = collider->bounds();
+      lo = any ? glm::min(lo, box.min()) : box.min();
+      hi = any ? glm::max(hi, box.max()) : box.max();
+      any = true;
+    }
+  }
+  if (!any) return std::nullopt;
+  lo -= Vec3(kPlayAreaMargin, kPlayAreaMargin, 0.0f);
+  hi += Vec3(kPlayAreaMargin, kPlayAreaMargin, 0.0f);
+  return Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
 void Map::Spawner() {

@@ -2,11 +2,13 @@
 // One level: ground, fixed hazards, prop places, spawners, and the framing of
 // the prop-placement camera and the background. The run controller keeps one
 // copy per chosen map and resets it between runs.
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
+#include "platform/physics/Bounds.h"
 
 namespace bf {
 
@@ -25,6 +27,10 @@ class Map : public Component {
   void Spawner();
   // Re-arms the arrow traps, re-creates the fixed hazards and stops the spawners.
   void MapReset();
+  // The box around the map's own ground (its runs of ground, blocks and
+  // walls; not the props), widened by a margin: a body outside it in x, or
+  // below it, has left the map for good. None for a map without ground.
+  std::optional<Bounds> PlayArea() const;
 
   int ID = 0;
   std::vector<Ref<PropHolder>> PropPlaceholders;

@@ -74,6 +74,11 @@ constexpr float kSlowScale = 0.2f;
 constexpr float kSlowSeconds = 0.06666667f;  // game time: a third of a second of real time at 0.2
 const Vec3 kEjectForce{10000.0f, 50000.0f, 0.0f};
 
+// Beside the map's ground or below it; above it is open sky that a body falls back from.
+bool OffTheMap(const Bounds& area, const Vec3& at) {
+  return at.x < area.min().x || at.x > area.max().x || at.y < area.min().y;
+}
+
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -291,14 +296,22 @@ void StickMan::FixedUpdate() {
 }
 
 bool StickMan::StepRest(bool showcase) {
-  const float speed = glm::length(Part("spine1")->GetComponent<Rigidbody>()->velocity());
-  if (speed < kRestSpeed) {
+  StickManPart* spine = Part("spine1");
+  const Vec3 at = spine->transform().position();
+  if (!_IsOffMap && playArea_ && OffTheMap(*playArea_, at)) {
+    _IsOffMap = true;
+    log::Info("stick man {}: off the map at ({:.1f}, {:.1f}); the run ends", name(), at.x, at.y);
+  }
+  const float speed = glm::length(spine->GetComponent<Rigidbody>()->velocity());
+  if (speed < kRestSpeed || _IsOffMap) {
     // The showcase crash only ever slows down; a resting body there does nothing more.
     if (showcase) return false;
     if (!_IsSleep) {
       _IsSleep = true;
       if (RunEvents* run = Run()) run->StickManAtRest(*this);
     }
+    // Off the map nothing more is earned: no air, no flips, no postures.
+    return !_IsOffMap;
   } else if (_IsSleep) {
     _IsSleep = false;
     if (RunEvents* run = Run()) run->StickManMoving(*this);

@@ -7,6 +7,7 @@
 // riding, falling or bracing, and sets its joint springs to match. Hits and
 // tears of its parts become points, slow motion and sounds.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
+#include "platform/physics/Bounds.h"
 
 namespace bf {
 
@@ -92,6 +94,9 @@ class StickMan : public Component {
   std::set<std::string> _BrokenBones;  // parts hit at least once while launched
   std::vector<std::string> TearedParts;
   bool _IsSleep = false;
+  // "spine1" left the run's map (beside it or below it): at rest for good,
+  // whatever its speed, and it earns nothing more.
+  bool _IsOffMap = false;
   Type _AnimType = Type::Fly;
 
   // Sounds.
@@ -112,6 +117,8 @@ class StickMan : public Component {
   void SetPose(const std::string& name);
   // The launch, with the force bar's value (0 to 1).
   void _AddArowForce(float amount);
+  // The map the run plays on (Map::PlayArea): leaving it ends the run.
+  void SetPlayArea(const Bounds& area) { playArea_ = area; }
   // Lets go of the vehicle with a push up and forward.
   void Eject();
   void SetPartKinematic(bool kinematic);
@@ -143,6 +150,7 @@ class StickMan : public Component {
   void HandleKeys();
 
   RoutineHandle slowTime_;
+  std::optional<Bounds> playArea_;
 };
 
 }  // namespace bf

@@ -4,6 +4,7 @@
 
 #include "hazards/Map.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/tween/TweenPosition.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/ui/Label.h"
@@ -21,6 +22,10 @@ namespace {
 const bool kRegistered = ComponentRegistrar<EndCountdown>("EndCountdown").Register();
 
 constexpr float kCountStepSeconds = 0.75f;
+// Game seconds after the launch by which the body must have rested: one
+// held moving (pinned in a saw, lifted by a piston, flung off for good)
+// would otherwise score without end.
+constexpr float kRunTimeLimitSeconds = 20.0f;
 constexpr float kNativeAdvertDelaySeconds = 0.2f;  // real time
 constexpr int kRatePromptAfterRuns = 6;
 constexpr int kSuggestMapAfterRuns = 4;
@@ -43,13 +48,16 @@ void EndCountdown::_End() {
 }
 
 void EndCountdown::StopEnd() {
-  if (_IsComplete) return;
+  if (_IsComplete || pastTimeLimit_) return;
   StopRoutine(_CoroCountDown);
   if (Label* label = run().widgets._TxtCountDown.Get()) label->gameObject().SetActive(false);
 }
 
 void EndCountdown::Cancel() {
   StopRoutine(_CoroCountDown);
+  // An abandoned run has no time limit left to run out.
+  StopRoutine(timeLimit_);
+  pastTimeLimit_ = false;
   if (Label* label = run().widgets._TxtCountDown.Get()) label->gameObject().SetActive(false);
 }
 
@@ -63,6 +71,26 @@ bool EndCountdown::CountReturnToMenu() {
 void EndCountdown::ResetSuggestionCounts() {
   countSuggestEndGame_ = 0;
   countSuggestBackMenu_ = 0;
+}
+
+void EndCountdown::StartTimeLimit() {
+  StopRoutine(timeLimit_);
+  pastTimeLimit_ = false;
+  timeLimit_ = StartRoutine(TimeLimit());
+}
+
+Routine EndCountdown::TimeLimit() {
+  co_await WaitSeconds(kRunTimeLimitSeconds);
+  if (_IsComplete) co_return;
+  log::Info("run: the body has not rested {} s after the launch; the run ends", kRunTimeLimitSeconds);
+  pastTimeLimit_ = true;
+  _End();
+}
+
+void EndCountdown::Rearm() {
+  _IsComplete = false;
+  StopRoutine(timeLimit_);
+  pastTimeLimit_ = false;
 }
 
 void EndCountdown::LaterRate() {

@@ -127,7 +127,12 @@ void RunLifecycle::UnClick() {
     if (bar) bar->UnClick();
     if (!isUI) Show(widgets._ButtonStart, false);
     const float strength = bar ? bar->Value() : 0.0f;
-    if (StickMan* man = run().CurrentStickMan()) man->_AddArowForce(strength);
+    if (StickMan* man = run().CurrentStickMan()) {
+      if (const Map* map = MapCurrent_.Get()) {
+        if (const auto area = map->PlayArea()) man->SetPlayArea(*area);
+      }
+      man->_AddArowForce(strength);
+    }
     Vehicle* vehicle = run().CurrentVehicle();
     if (vehicle) vehicle->AddForce(strength);
     Show(widgets._ButtonLeft, false);
@@ -135,6 +140,7 @@ void RunLifecycle::UnClick() {
     if (Map* map = MapCurrent_.Get()) map->Spawner();
     _IsStartGame = true;
     isJump = false;
+    run().countdown().StartTimeLimit();
   } else {
     // A reset request, during the run or on the end panel; it happens only once the advert closes.
     run().menu().InterAds("resetgame", [self = Ref<RunLifecycle>(this)] {

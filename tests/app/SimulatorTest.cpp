@@ -69,6 +69,41 @@ TEST(Simulator, RunCutOffByTheTimeLimitReportsItsPointsByKind) {
   EXPECT_TRUE(r["rest_seconds"].is_null());
 }
 
+// Runs that once never ended and scored without bound: thrown over the end
+// wall or out of the map (falling, or flying on, for ever), or pinned moving
+// in two saws. Each now ends: off the map at once, and whatever happens by
+// the time limit after the launch.
+TEST(Simulator, RunsThatNeverRestedStillEnd) {
+  struct Case {
+    const char* arguments;
+    bool leavesTheMap;
+  };
+  const Case cases[] = {
+      {"--map 1 --vehicle 18 --force 1 --seed 3", true},
+      {"--map 1 --vehicle 0 --prop 0=4 --force 1 --seed 2", true},
+      {"--map 5 --vehicle 18 --prop 0=1 --prop 1=1 --force 1 --seed 1", false},
+  };
+  constexpr double kRestBy = 20.0;  // game seconds after the launch
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const test::CommandOutcome o = Sim(std::string(c.arguments) + " --json", test::Stderr::Merge);
+    ASSERT_EQ(o.exitCode, 0) << o.output;
+    // Log lines come first; the report is the line that opens with a brace.
+    const auto start = o.output.rfind("\n{");
+    const nlohmann::json r = FirstReport({o.exitCode, o.output.substr(start == std::string::npos ? 0 : start + 1)});
+    ASSERT_TRUE(r.is_object()) << o.output;
+    EXPECT_EQ(r["ended"], "complete");
+    ASSERT_TRUE(r["rest_seconds"].is_number());
+    EXPECT_LE(r["rest_seconds"].get<double>(), kRestBy);
+    EXPECT_EQ(SumOfKinds(r), r["score"].get<int>());
+    EXPECT_EQ(o.output.find("off the map") != std::string::npos, c.leavesTheMap) << o.output;
+    // A body that left earns no more air time than the flight out took.
+    if (c.leavesTheMap) {
+      EXPECT_LT(r["air_time"].get<double>(), 10.0);
+    }
+  }
+}
+
 TEST(Simulator, SameSeedSameReport) {
   const test::CommandOutcome a = Sim("--map 1 --vehicle 1 --force 0.6 --seed 11 --json");
   const test::CommandOutcome b = Sim("--map 1 --vehicle 1 --force 0.6 --seed 11 --json");
