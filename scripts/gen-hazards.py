@@ -365,9 +365,14 @@ def chain_ball():
     ])
 
 
+# What brings a brick wall down: the ground, the stick man and a vehicle (layers 8,
+# 9 and 10); without the vehicle a car at full speed stopped dead against it.
+WALL_RELEASE_LAYERS = (1 << 8) | (1 << 9) | (1 << 10)
+
+
 def brick_wall(columns=3, rows=6):
     # Bricks are held in place (a hair above the ground, so the ground does not release them)
-    # until the ground or the stick man hits one; then the whole wall falls.
+    # until the ground, the stick man or a vehicle hits one; then the whole wall falls.
     bricks = []
     w, h = 0.7, 0.38
     for r in range(rows):
@@ -378,7 +383,7 @@ def brick_wall(columns=3, rows=6):
             bricks.append(node("Brick%d_%d" % (r, c), (x, y), layer=HAZARD, components=[
                 comp("Rigidbody", mass=2.0, constraints=FREEZE_ALL),
                 comp("BoxCollider", size=[w, h], friction=0.8),
-                comp("BrickWall"),
+                comp("BrickWall", releaseLayers=WALL_RELEASE_LAYERS),
                 comp("Ground"),
                 shape("Box", RED if (r + c) % 2 else "#b8362f", size=[w, h], outlineColor="#5a1f1b",
                       outlineWidth=0.04, sortingOrder=2),

@@ -7,10 +7,9 @@
 namespace bf {
 
 namespace {
-const bool kRegistered = ComponentRegistrar<BrickWall>("BrickWall").Register();
+const bool kRegistered =
+    ComponentRegistrar<BrickWall>("BrickWall").Field("releaseLayers", &BrickWall::releaseLayers).Register();
 
-constexpr int kGroundLayer = 8;
-constexpr int kStickManLayer = 9;
 // Rotation frozen about x and y, nothing else: the brick moves freely in the plane.
 constexpr int kReleasedConstraints = 48;
 }  // namespace
@@ -19,7 +18,7 @@ void BrickWall::Start() { _rigi = Ref<Rigidbody>(GetComponent<Rigidbody>()); }
 
 void BrickWall::OnCollisionEnter(const Collision& collision) {
   const int layer = collision.gameObject->layer();
-  if (_isHit || (layer != kGroundLayer && layer != kStickManLayer)) return;
+  if (_isHit || layer < 0 || layer >= Layer::Count || (releaseLayers & Layer::MaskOf(layer)) == 0) return;
   Transform* wall = transform().parent();
   if (wall == nullptr) {
     Release();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "HazardTestKit.h"
 #include "hazards/BrickWall.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -11,12 +13,17 @@ namespace {
 struct HitCase {
   int hitterLayer;
   bool released;
+  // The wall's releasing layers; 0 keeps the brick's own default.
+  std::uint32_t releaseLayers = 0;
 };
+
+constexpr std::uint32_t kWithVehicles =
+    Layer::MaskOf(Layer::Ground) | Layer::MaskOf(Layer::StickMan) | Layer::MaskOf(Layer::Vehicle);
 
 class BrickWallHit : public ::testing::TestWithParam<HitCase> {};
 
 // Three held bricks stacked under one wall; a box on the given layer flies into the top one.
-TEST_P(BrickWallHit, GroundOrStickManReleasesTheWholeWallAtOnce) {
+TEST_P(BrickWallHit, AHitFromAReleasingLayerBringsTheWholeWallDownAtOnce) {
   test::TestWorld world;
   GameObject* wall = world.CreateGameObject("wall");
   std::vector<BrickWall*> bricks;
@@ -28,6 +35,7 @@ TEST_P(BrickWallHit, GroundOrStickManReleasesTheWholeWallAtOnce) {
     GameObject* brick = test::MakeBox(world, boxDesc, &wall->transform());
     test::BodyOf(brick)->SetConstraints(RigidbodyConstraints::FreezeAll);
     bricks.push_back(brick->AddComponent<BrickWall>());
+    if (GetParam().releaseLayers != 0) bricks.back()->releaseLayers = GetParam().releaseLayers;
   }
   test::BoxSpec hitter;
   hitter.position = Vec3(-3.0f, 2.54f, 0.0f);
@@ -49,7 +57,10 @@ TEST_P(BrickWallHit, GroundOrStickManReleasesTheWholeWallAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Layers, BrickWallHit,
                          ::testing::Values(HitCase{Layer::Ground, true}, HitCase{Layer::StickMan, true},
-                                           HitCase{Layer::Default, false}, HitCase{Layer::Vehicle, false}));
+                                           HitCase{Layer::Default, false}, HitCase{Layer::Vehicle, false},
+                                           // A wall whose content lets vehicles knock it down.
+                                           HitCase{Layer::Vehicle, true, kWithVehicles},
+                                           HitCase{Layer::Default, false, kWithVehicles}));
 
 TEST(BrickWall, ALooseBrickReleasesOnlyItself) {
   test::TestWorld world;
