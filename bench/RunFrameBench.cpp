@@ -45,7 +45,7 @@ Run Launch() {
   auto backend = std::make_unique<TessellatingBackend>();
   out.drawn = backend.get();
   world.AddSystem(std::make_unique<RenderSystem>(world, std::move(backend)));
-  if (!LoadGameScene(world) || !OpenRun(world, kMap)) return {};
+  if (!LoadGameScene(world) || !StartRun(world, kMap)) return {};
   GamePlayCTL& run = *world.GetService<GamePlayCTL>();
   Func& profile = *world.GetService<Func>();
   run.SetPoseWhenSelectNewVehicle(kVehicle, VehicleName(profile, kVehicle), false, true);

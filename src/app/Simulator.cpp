@@ -125,7 +125,8 @@ class RunDriver {
     const double launchedAt = world_.time().time;
     bool ejected = false;
     bool counting = false;
-    RunReport report{"timeout"};
+    RunReport report;
+    report.ended = "timeout";
     report.firstRecord = recordsAtStart;
     while (world_.time().time - timeAtStart < options_.maxSeconds) {
       if (options_.ejectAtSeconds && !ejected && world_.time().time - launchedAt >= *options_.ejectAtSeconds) {
