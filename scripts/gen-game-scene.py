@@ -180,6 +180,8 @@ def run_screen():
     # Shown by the menus when a run starts.
     return node("Canvas", [{"type": "Canvas", "camera": "CameraUI"}, {"type": "RectTransform"}], [
         score, watch, setting, left, eject_group, done, force_button, countdown, end_panel, coin_popup,
+        # The mission banner and panel (scripts/gen-live-screens.py).
+        {"template": "Scenes/Live/Missions"},
     ], active=False)
 
 
@@ -296,6 +298,10 @@ def scene():
             # Main menu, map screen, shops and panels (scripts/gen-menu-screens.py), above the run screen.
             {"template": "Scenes/Menus", "set": {"MainMenuCTL": {"_PnlGamePlay": "Canvas"},
                                                  "Canvas:Canvas": {"camera": "CameraUI"}}},
+            # The daily reward opens over the main menu on a new day (scripts/gen-live-screens.py).
+            {"name": "DailyCanvas", "components": [{"type": "Canvas", "camera": "CameraUI", "sortingOrder": 30},
+                                                  {"type": "RectTransform"}],
+             "children": [{"template": "Scenes/Live/DailyReward"}]},
             {"name": "RunController", "components": run_controller()},
         ],
     }

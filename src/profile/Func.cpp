@@ -111,12 +111,15 @@ std::vector<std::string> Func::DailyReward() const { return SplitOnDash(Settings
 void Func::SetDailyReward(const std::vector<std::string>& plan) {
   Settings().SetString(keys::kDailyReward, JoinWithDash(plan));
 }
+void Func::DeleteDailyReward() { Settings().DeleteKey(keys::kDailyReward); }
 int Func::DailyCount() const { return Settings().GetInt(keys::kDailyCount, 0); }
 void Func::SetDailyCount(int value) { Settings().SetInt(keys::kDailyCount, value); }
 int Func::CurrentDay() const { return Settings().GetInt(keys::kCurrentDay, 0); }
 void Func::SetCurrentDay(int value) { Settings().SetInt(keys::kCurrentDay, value); }
 int Func::DaillyIdGift() const { return Settings().GetInt(keys::kDaillyIdGift, 0); }
 void Func::SetDaillyIdGift(int id) { Settings().SetInt(keys::kDaillyIdGift, id); }
+std::string Func::DailyCheckDate() const { return Settings().GetString(keys::kDailyCheckDate, ""); }
+void Func::SetDailyCheckDate(const std::string& date) { Settings().SetString(keys::kDailyCheckDate, date); }
 std::string Func::Language() const { return StoredLanguage(); }
 void Func::SetLanguage(const std::string& language) { StoreLanguage(language); }
 

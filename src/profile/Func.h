@@ -60,12 +60,16 @@ class Func : public Component {
   void SetPartBreakBoneMission(const std::string& part);
   std::vector<std::string> DailyReward() const;
   void SetDailyReward(const std::vector<std::string>& plan);
+  void DeleteDailyReward();
   int DailyCount() const;
   void SetDailyCount(int value);
   int CurrentDay() const;
   void SetCurrentDay(int value);
   int DaillyIdGift() const;
   void SetDaillyIdGift(int id);
+  // The date of the last new-day check as stored text; "" before the first.
+  std::string DailyCheckDate() const;
+  void SetDailyCheckDate(const std::string& date);
   std::string Language() const;
   void SetLanguage(const std::string& language);
 

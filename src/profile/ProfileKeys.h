@@ -29,5 +29,7 @@ inline constexpr char kDailyReward[] = "DailyReward";
 inline constexpr char kDailyCount[] = "DailyCount";
 inline constexpr char kCurrentDay[] = "CurrentDay";
 inline constexpr char kDaillyIdGift[] = "DaillyIdGift";
+// The full date of the last new-day check of the daily reward, at 00:00:00.
+inline constexpr char kDailyCheckDate[] = "DailyCheckDate";
 
 }  // namespace bf::keys

@@ -15,6 +15,7 @@
 #include "run/GamePlayCTL.h"
 #include "run/MenuLink.h"
 #include "run/MenuShowcase.h"
+#include "run/RunMissions.h"
 #include "run/RunBackground.h"
 #include "run/RunMusic.h"
 #include "run/RunRiders.h"
@@ -58,7 +59,7 @@ void RunLifecycle::StartGame() {
   if (CameraFl* camera = run().settings._CameraFl.Get()) camera->SetOrthoSize(kRunOrthoSize);
   Show(run().widgets._ButtonPropDone, false);
   run().riders().NewStandingStickMan();
-  run().menu().StartFillRun();
+  if (RunMissions* missions = world().GetService<RunMissions>()) missions->StartFillRun();
   _IsStartGame = false;
 }
 
@@ -108,6 +109,7 @@ void RunLifecycle::ResetGame(bool reset) {
     map->MapReset();
   }
   run().countdown().Rearm();
+  if (RunMissions* missions = world().GetService<RunMissions>()) missions->NewRun();
 }
 
 void RunLifecycle::ClickForce() {
@@ -169,7 +171,7 @@ void RunLifecycle::EnableEject(bool enable) { Show(run().widgets._ButtonEject, e
 
 void RunLifecycle::AfterReplay(bool trial) {
   AfterReset();
-  run().menu().StartFillRun();
+  if (RunMissions* missions = world().GetService<RunMissions>()) missions->StartFillRun();
   if (trial) run().menu().SetIsAdShow(false);
 }
 

@@ -6,11 +6,13 @@
 
 #include "localization/GameLanguage.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Label.h"
 #include "ragdoll/StickMan.h"
 #include "run/GamePlayCTL.h"
 #include "run/MenuLink.h"
+#include "run/RunMissions.h"
 #include "run/RunScore.h"
 #include "run/RunWidgets.h"
 #include "run/TallyText.h"
@@ -62,30 +64,28 @@ struct TallyRow {
   std::string FinalText() const { return text(std::to_string(count.total)); }
 };
 
-int Points(const RunResult& run, ScoreEnum kind) { return run.scores[static_cast<int>(kind)]; }
-
 // The six rows, top to bottom.
 std::array<TallyRow, 6> TallyRows(const S& s, const RunResult& run) {
   const std::string seconds = GameLanguage::getText("Seconds");
   const std::string flips = GameLanguage::getText("Flips");
   const std::string times = GameLanguage::getText("Times");
   const std::string parts = GameLanguage::getText("Parts");
-  const int flip = Points(run, ScoreEnum::Flip);
+  const int flip = run.Points(ScoreEnum::Flip);
   const auto points = [](const std::string& written) { return written; };
   const auto airText = [=](const std::string& p) { return AirRowText(p, run.airTime, seconds); };
   const auto flipText = [=](const std::string& p) { return FlipRowText(p, flip, run.flipScore, flips); };
   const auto boneText = [=](const std::string& p) { return CountRowText(p, run.boneBreaks, times); };
   const auto vehicleText = [=](const std::string& p) { return CountRowText(p, run.vehicleBreaks, parts); };
-  TallyCount airCount(Points(run, ScoreEnum::Air));
+  TallyCount airCount(run.Points(ScoreEnum::Air));
   // A flight under a second shows no time and no count-up.
   if (run.airTime < kShortestCountedFlight) airCount.step = 0.0f;
   return {{
-      {&s._TxtDmgScore, &s._TweenTxtDmgScore, TallyCount(Points(run, ScoreEnum::Regular)), points},
+      {&s._TxtDmgScore, &s._TweenTxtDmgScore, TallyCount(run.Points(ScoreEnum::Regular)), points},
       {&s._TxtAirTimeScore, &s._TweenTxtAirTimeScore, airCount, airText},
       {&s._TxtFlipScore, &s._TweenFlipScore, TallyCount(flip), flipText},
-      {&s._TxtBoneBreakingScore, &s._TweenTxtBoneBreakingScore, TallyCount(Points(run, ScoreEnum::BoneBreak)),
+      {&s._TxtBoneBreakingScore, &s._TweenTxtBoneBreakingScore, TallyCount(run.Points(ScoreEnum::BoneBreak)),
        boneText},
-      {&s._TxtVehicleBreakingScore, &s._TweenVehicleBreakingScore, TallyCount(Points(run, ScoreEnum::VehicleBreak)),
+      {&s._TxtVehicleBreakingScore, &s._TweenVehicleBreakingScore, TallyCount(run.Points(ScoreEnum::VehicleBreak)),
        vehicleText, true, run.hasVehicle},
       {&s._TxtCoinEarns, &s._TweenTxtCoinEard, TallyCount(std::abs(run.coins)), points},
   }};
@@ -108,16 +108,14 @@ void ShowLineOf(const Ref<Label>& label, bool shown) {
 
 void RunTally::SetScoreEndGame() {
   run().menu().PlayTween("AllTweenEndGamePlay");
-  run().menu().AddRunToMission();
+  if (RunMissions* missions = world().GetService<RunMissions>()) missions->AddRunToMission(FinishedRun());
 }
 
-void RunTally::CountText() {
+RunResult RunTally::FinishedRun() const {
   RunResult result;
   result.score = run().scoring().Score();
   result.scores = run().scoring().AllScores();
-  if (StickMan* man = run().CurrentStickMan()) {
-    // A flight under a second counts as none on the panel, and in the stick man's tally.
-    if (man->_AirTime < kShortestCountedFlight) man->_AirTime = 0.0f;
+  if (const StickMan* man = run().CurrentStickMan()) {
     result.airTime = man->_AirTime;
     result.flipScore = man->settings._FlipScore;
     result.boneBreaks = man->_TotalBoneBreak;
@@ -126,8 +124,15 @@ void RunTally::CountText() {
     result.hasVehicle = true;
     result.vehicleBreaks = vehicle->_TotalBreak;
   }
+  result.topSpeed = run().VehicleMission();
   result.coins = CoinsForScore(result.score);
-  _LastRun = result;
+  return result;
+}
+
+void RunTally::CountText() {
+  // A flight under a second counts as none on the panel, and in the stick man's tally.
+  if (StickMan* man = run().CurrentStickMan(); man && man->_AirTime < kShortestCountedFlight) man->_AirTime = 0.0f;
+  _LastRun = FinishedRun();
   StopRoutine(_CoroTally);
   _CoroTally = StartRoutine(Tally());
 }

@@ -2,30 +2,15 @@
 // The end panel's tally: when the countdown ends, each kind of points counts
 // up row by row, the score turns into coins and the coins are credited, once
 // per finished run.
-#include <array>
 #include <vector>
 
-#include "game/RunEvents.h"
 #include "run/RunPart.h"
+#include "run/RunResult.h"
 
 namespace bf {
 
 class Label;
 class Tween;
-
-// What the end panel shows and credits, taken when the tally starts, so a
-// reset during the tally cannot lose or change the finished run's coins.
-struct RunResult {
-  int score = 0;
-  std::array<int, kScoreKindCount> scores{};
-  float airTime = 0.0f;  // 0 for a flight under a second
-  float flipScore = 0.0f;
-  int boneBreaks = 0;
-  bool hasVehicle = false;
-  int vehicleBreaks = 0;
-  int coins = 0;
-  bool credited = false;
-};
 
 class RunTally : public RunPart {
  public:
@@ -64,6 +49,8 @@ class RunTally : public RunPart {
   const RunResult& LastRun() const { return _LastRun; }
 
  private:
+  // The run as it stands when the end countdown finishes.
+  RunResult FinishedRun() const;
   void CreditRun();
   Routine Tally();
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/settings/SettingsStore.h"
 #include "support/BinaryRunner.h"
+#include "support/TempDir.h"
 
 namespace bf {
 namespace {
@@ -148,6 +152,51 @@ TEST(Simulator, BadIdsAreOneLineErrorsWithExitCodeTwo) {
     const test::CommandOutcome o = Sim(args, test::Stderr::Merge);
     EXPECT_EQ(o.exitCode, 2) << args << ": " << o.output;
     EXPECT_EQ(std::count(o.output.begin(), o.output.end(), '\n'), 1) << args << ": " << o.output;
+  }
+}
+
+// What a finished run adds to the stored mission, by its goal.
+TEST(Simulator, ARunMovesTheStoredMissionAsItsGoalSays) {
+  struct Case {
+    const char* goal;
+    bool atOnce;
+    float target, before;
+    const char* part;
+    const char* run;
+    std::function<float(const nlohmann::json&)> added;
+  };
+  const auto score = [](const nlohmann::json& r) { return r["score"].get<float>(); };
+  for (const Case& c : std::vector<Case>{
+           // Met in this one run: the progress is the run's score, and it stays for the receive button.
+           {"Score", true, 1, 0, "", "--map 1 --force 1 --seed 3", score},
+           {"Score", false, 1e6f, 250, "", "--map 2 --force 0.7 --seed 4", score},
+           {"ScoreWithoutVehicle", false, 1e6f, 0, "", "--map 1 --vehicle 14 --force 1 --seed 5",
+            [](const nlohmann::json&) { return 0.0f; }},
+           {"Bones", false, 1e6f, 3, "", "--map 3 --force 1 --seed 6",
+            [](const nlohmann::json& r) { return r["bone_breaks"].get<float>(); }},
+           {"Air", false, 1e6f, 0, "", "--map 8 --force 1 --seed 7",
+            [](const nlohmann::json& r) { return std::trunc(r["air_time"].get<float>()); }},
+           {"VehicleParts", false, 1e6f, 0, "", "--map 1 --vehicle 14 --force 1 --seed 5",
+            [](const nlohmann::json& r) { return r["vehicle_breaks"].get<float>(); }},
+       }) {
+    SCOPED_TRACE(std::string(c.goal) + " " + c.run);
+    test::TempDir dir;
+    {
+      auto store = SettingsStore::OpenFolder(dir.path());
+      store->SetString("New", "Choi Lan dau ne");  // not a first launch: the save is kept
+      store->SetString("MissionSaveName", c.goal);
+      store->SetInt("OneTimeMission", c.atOnce ? 1 : -1);
+      store->SetFloat("MissionSaveEndCount", c.target);
+      store->SetFloat("MissionSaveCurrentCount", c.before);
+      store->SetString("PartBreakBoneMission", c.part);
+    }
+    const test::CommandOutcome o = Sim(std::string(c.run) + " --json --data-dir " + dir.path().string());
+    ASSERT_EQ(o.exitCode, 0) << o.output;
+    const nlohmann::json report = FirstReport(o);
+    ASSERT_EQ(report["ended"], "complete");
+    auto store = SettingsStore::OpenFolder(dir.path());
+    EXPECT_FLOAT_EQ(store->GetFloat("MissionSaveCurrentCount"), c.before + c.added(report)) << report.dump();
+    EXPECT_EQ(store->GetString("MissionSaveName"), c.goal) << "the mission stays until its reward is received";
   }
 }
 

@@ -14,6 +14,7 @@
 #include "run/ForceBar.h"
 #include "run/GamePlayCTL.h"
 #include "run/MenuLink.h"
+#include "run/RunMissions.h"
 #include "run/RunContent.h"
 #include "run/RunTally.h"
 #include "run/RunWidgets.h"
@@ -60,6 +61,18 @@ class RecordingMenu final : public MenuLink {
   int missionHandOvers = 0;
 };
 
+// Records what the run asks of the missions, in place of the scene's own.
+class RecordingMissions final : public RunMissions {
+ public:
+  void StartFillRun() override { ++banners; }
+  void NewRun() override { ++newRuns; }
+  void AddRunToMission(const RunResult& run) override { handedOver.push_back(run); }
+
+  int banners = 0;
+  int newRuns = 0;
+  std::vector<RunResult> handedOver;
+};
+
 class RunFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
@@ -71,8 +84,12 @@ class RunFixture : public ::testing::Test {
     run_ = world_.GetService<GamePlayCTL>();
     profile_ = world_.GetService<Func>();
     world_.ProvideService<MenuLink>(&menu_);  // in place of the scene's screens
+    world_.ProvideService<RunMissions>(&missions_);
   }
-  ~RunFixture() override { world_.WithdrawService<MenuLink>(&menu_); }
+  ~RunFixture() override {
+    world_.WithdrawService<RunMissions>(&missions_);
+    world_.WithdrawService<MenuLink>(&menu_);
+  }
 
   void SetUp() override {
     ASSERT_NE(run_, nullptr) << "the game scene has no run controller";
@@ -118,6 +135,7 @@ class RunFixture : public ::testing::Test {
 
   World world_;
   RecordingMenu menu_;
+  RecordingMissions missions_;
   GamePlayCTL* run_ = nullptr;
   Func* profile_ = nullptr;
 };

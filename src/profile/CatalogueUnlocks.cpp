@@ -1,0 +1,55 @@
+#include "profile/CatalogueUnlocks.h"
+
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "profile/CatalogueReading.h"
+#include "profile/Func.h"
+
+namespace bf {
+
+namespace {
+
+class ProfileUnlocks final : public CatalogueUnlocks {
+ public:
+  void UnLockWithID(CatalogueKind kind, int id) override {
+    Func* profile = Func::_instance.Get();
+    if (profile == nullptr) {
+      log::Error("unlock: no profile; item {} stays locked", id);
+      return;
+    }
+    std::vector<int> ids = UnlockedIds(*profile, kind);
+    ids.push_back(id);
+    StoreUnlockedIds(*profile, kind, ids);
+  }
+
+  // Seasonal items are listed only while their season runs, and no season runs without the screens.
+  bool IsListed(CatalogueKind kind, int id) const override {
+    const Func* profile = Func::_instance.Get();
+    const nlohmann::json* entry = profile ? CatalogueEntry(*profile, kind, id) : nullptr;
+    return entry != nullptr && ReadText(*entry, "Type").empty();
+  }
+
+  Sprite ItemSprite(CatalogueKind, const std::string&) const override { return {}; }
+
+  int PropSlotCount() const override {
+    const Func* profile = Func::_instance.Get();
+    return profile ? profile->_AllPropCount() : 0;
+  }
+};
+
+// Kept by the world under its own type, so screens that come later are found first.
+struct StandInUnlocks {
+  ProfileUnlocks unlocks;
+};
+
+}  // namespace
+
+CatalogueUnlocks& CatalogueUnlocksOf(World& world) {
+  if (CatalogueUnlocks* screens = world.GetService<CatalogueUnlocks>()) return *screens;
+  if (StandInUnlocks* standIn = world.GetService<StandInUnlocks>()) return standIn->unlocks;
+  return world.SetService(std::make_unique<StandInUnlocks>())->unlocks;
+}
+
+}  // namespace bf
