@@ -42,7 +42,16 @@ Vec2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
   return lo + (hi - lo) * pivot_;
 }
 
-Vec2 RectTransform::anchoredPosition() const { return Vec2(transform().localPosition()) - AnchorReference(); }
+bool RectTransform::KeepsBoundAnchors() const {
+  return bound_ && (boundParent_ == ParentId(transform()) || Vec2(transform().localPosition()) == boundLocal_);
+}
+
+// Measured from the reference the node last followed: a parent whose
+// rectangle changed since (a template nested under a parent of another size,
+// before the next layout) does not change the offset the node keeps.
+Vec2 RectTransform::anchoredPosition() const {
+  return Vec2(transform().localPosition()) - (KeepsBoundAnchors() ? boundReference_ : AnchorReference());
+}
 
 void RectTransform::KeepAnchored(Vec2 anchored) {
   const Rect parent = ParentRect();
@@ -116,8 +125,7 @@ void RectTransform::FollowParent(const Rect& parent) {
   // Under a new parent: a node whose local position was kept (a copy made
   // there, SetParent without keeping the world pose) keeps its anchored
   // position; one whose world pose was kept stays where it is.
-  const bool follow = bound_ && (boundParent_ == ParentId(transform()) || local == boundLocal_);
-  if (follow && reference != boundReference_) {
+  if (KeepsBoundAnchors() && reference != boundReference_) {
     Vec3 p = transform().localPosition();
     const Vec2 xy = local + reference - boundReference_;
     transform().SetLocalPosition(Vec3(xy, p.z));

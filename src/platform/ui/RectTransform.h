@@ -81,6 +81,9 @@ class RectTransform : public Component {
   Vec2 AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
   Vec2 AnchorReferenceIn(const Rect& parent) const;
   void KeepAnchored(Vec2 anchored);
+  // Its offset still counts from the bound reference: it stayed under the
+  // same parent, or came to a new one keeping its local position.
+  bool KeepsBoundAnchors() const;
   void Bind(const Rect& parent);
   // Lets the children follow when this node's rectangle changed.
   void ChildrenFollow() { ChildrenFollow(ParentRect()); }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "platform/core/Resources.h"
+#include "support/TempDir.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -174,6 +176,29 @@ TEST(CanvasLayoutHeadless, LaysOutForHitTestsOnly) {
   EXPECT_NEAR(corner.x, 2560 - 40, 0.05f);
   EXPECT_NEAR(corner.y, 1440 - 20, 0.05f);
   Screen::SetSize(Screen::kDesignWidth, Screen::kDesignHeight);
+}
+
+// A template nested under a canvas is read while the canvas still has its
+// default size; its nodes anchored to an edge must end on that edge anyway.
+TEST(NestedCanvasTemplate, ANodeAnchoredToTheTopEdgeEndsOnIt) {
+  test::TempDir assets;
+  const auto write = [&](const char* name, const char* json) { std::ofstream(assets / name) << json; };
+  write("Strip.json", R"({ "name": "Strip",
+      "components": [ { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] } ],
+      "children": [ { "name": "Top", "components": [ { "type": "RectTransform", "anchorMin": [0.5, 1],
+          "anchorMax": [0.5, 1], "pivot": [0.5, 1], "sizeDelta": [200, 40], "anchoredPosition": [0, -10] } ] } ] })");
+  write("Hud.json", R"({ "name": "Hud", "components": [ { "type": "Canvas" }, { "type": "RectTransform" } ],
+      "children": [ { "template": "Strip" } ] })");
+  World world(WorldOptions{1u, assets.path().string()});
+  GameObject* hud = world.Instantiate(TemplateRef(world.resources().LoadTemplate("Hud")));
+  ASSERT_NE(hud, nullptr);
+  world.Tick(0.016f);
+  const Canvas& canvas = *hud->GetComponent<Canvas>();
+  Transform& top = *hud->transform().Find("Strip/Top");
+  const Rect r = top.gameObject().GetComponent<RectTransform>()->rect();
+  const Vec2 edge = canvas.LocalToScreen(top, r.min + r.size * Vec2(0.5f, 1.0f));
+  EXPECT_NEAR(edge.y, static_cast<float>(Screen::height()) - 10 * canvas.scaleFactor(), 0.05f);
+  EXPECT_NEAR(top.gameObject().GetComponent<RectTransform>()->anchoredPosition().y, -10.0f, 1e-3f);
 }
 
 }  // namespace
