@@ -192,13 +192,14 @@ def tile_layout():
 def daily_tile(day, x, width):
     height = 230
     gift_day = day == 7
-    pulse = node("Highlight", [rect((0.5, 0.5), (width + 10, height + 10), (0, 0)), picture(GOLD, 22),
+    # Unseen until today's tile pulses.
+    pulse = node("Highlight", [rect((0.5, 0.5), (width + 12, height + 12), (0, 0)), picture([1.0, 0.84, 0.29, 0.0], 22),
                                {"type": "TweenAlpha", "enabled": False, "from": 0.25, "to": 1.0, "duration": 0.6,
                                 "style": "PingPong", "ignoreTimeScale": True}])
     gift = node("Gift", [rect((0.5, 0.5), (GIFT_SIZE, GIFT_SIZE), (0, 6))], [
         # The first child: the glow behind the mystery box, gone once the gift is revealed.
-        node("Glow", [rect((0.5, 0.5), (GIFT_SIZE + 26, GIFT_SIZE + 26), (0, 0)),
-                      picture([1.0, 0.84, 0.29, 0.35], (GIFT_SIZE + 26) / 2)], active=False),
+        node("Glow", [rect((0.5, 0.5), (GIFT_SIZE + 8, GIFT_SIZE + 8), (0, 0)),
+                      picture([1.0, 0.84, 0.29, 0.25], (GIFT_SIZE + 8) / 2)], active=False),
         node("ImgGift", [rect((0.5, 0.5), (GIFT_SIZE, GIFT_SIZE), (0, 0)),
                          picture("#ffffff", sprite=GIFT_SPRITE),
                          {"type": "TweenScale", "enabled": False, "from": [0.92, 0.92, 1], "to": [1.08, 1.08, 1],
@@ -233,14 +234,14 @@ def daily_tile(day, x, width):
 def daily_reward():
     tiles = [daily_tile(day, x, width) for day, (x, width) in enumerate(tile_layout(), start=1)]
     controller = "."
-    window = node("Window", [rect((0.5, 0.5), (1120, 560), (0, 0)), picture(WINDOW, 24),
+    window = node("Window", [rect((0.5, 0.5), (1120, 520), (0, 0)), picture(WINDOW, 24),
                              {"type": "TweenScale", "enabled": False, "from": [0.8, 0.8, 1], "to": [1, 1, 1],
                               "duration": 0.25, "easing": "EaseOut", "ignoreTimeScale": True}], [
         caption("Title", "DailyReward", 46, anchor=(0.5, 1), box=(700, 64), pos=(0, -18)),
         button("BtnClose", (1, 1), (70, 70), (-16, -16), RED, [call(controller, "DailyBonusCTL", "BackDaily")],
                text="X", text_size=34),
         node("Tiles", [rect((0.5, 0.5), (1080, 240), (0, 0))], tiles),
-        node("ParentBtnRecieve", [rect((0.5, 0), (600, 90), (0, 34)),
+        node("ParentBtnRecieve", [rect((0.5, 0), (600, 90), (0, 80), pivot=(0.5, 0.5)),
                                   {"type": "Grid", "cellWidth": 280, "cellHeight": 90, "pivot": [0.5, 0.5]}], [
             button("BtnRecieve", (0.5, 0.5), (260, 84), (0, 0), GREEN,
                    [call(controller, "DailyBonusCTL", "Recieve")], key="Claim", text_size=32),
