@@ -161,7 +161,8 @@ def run_screen():
 
     rows = [("RowDmg", "Damage", 150), ("RowAir", "Air", 96), ("RowFlip", "Flips", 42),
             ("RowBone", "BoneBreaks", -12), ("RowVehicle", "VehicleBreaks", -66), ("RowCoin", "Coins", -120)]
-    end_panel = panel("PnlEndGame", (0.5, 0.5), (700, 620), (0, 0), [
+    # Left of centre: the mission panel stands beside it (scripts/gen-live-screens.py).
+    end_panel = panel("PnlEndGame", (0.5, 0.5), (700, 620), (-130, 0), [
         label("TxtTotalScore", "Score: 0", 44, anchor=(0.5, 1), box=(600, 70), pos=(0, -14), color=GOLD),
         node("GridEndGameTxt", [rect((0.5, 0.5), (600, 360), (0, 10))],
              [end_row(n, k, y) for n, k, y in rows]),

@@ -124,11 +124,12 @@ def banner():
 def mission_end():
     """Beside the end panel while it is up: the mission, its bar, the reward and the buttons to collect it."""
     missions = "."
-    return node(MISSION_END, [rect((0.5, 0.5), (400, 400), (410, 0)), picture(WINDOW, 20)], [
-        caption("Title", "Mission", 34, anchor=(0.5, 1), box=(360, 50), pos=(0, -14)),
-        wrapped("TxtMission", 28, anchor=(0.5, 1), box=(360, 96), pos=(0, -70)),
-        progress_bar("Bar", 350, 34, (0.5, 0.5), (0, 10), 24),
-        node("Reward", [rect((0.5, 0.5), (360, 44), (0, -50))], [
+    # Beside the end panel, which stands left of centre (scripts/gen-game-scene.py).
+    return node(MISSION_END, [rect((0.5, 0.5), (370, 400), (420, 0)), picture(WINDOW, 20)], [
+        caption("Title", "Mission", 34, anchor=(0.5, 1), box=(340, 50), pos=(0, -14)),
+        wrapped("TxtMission", 28, anchor=(0.5, 1), box=(340, 96), pos=(0, -70)),
+        progress_bar("Bar", 330, 34, (0.5, 0.5), (0, 10), 24),
+        node("Reward", [rect((0.5, 0.5), (340, 44), (0, -50))], [
             caption("Caption", "Reward", 28, anchor=(0, 0.5), box=(200, 44), pos=(10, 0), align="Left"),
             label("TxtReward", "10", 30, anchor=(1, 0.5), box=(120, 44), pos=(-56, 0), color=GOLD, align="Right"),
             coin("Coin", 36, anchor=(1, 0.5), pos=(-12, 0)),

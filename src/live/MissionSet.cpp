@@ -136,6 +136,9 @@ void MissionSet::CreateNewMission() {
   profile->SetPartBreakBoneMission(mission.NameBreak);
   SetTxtMission(_MissionType, Progress(), Target());
   SetFill(settings._ImgFill, 0.0f);
+  // The reward shown is the next one, grown by the mission just received.
+  WriteLabel(settings._TxtRewardCoin, std::to_string(Reward()));
+  WriteLabel(settings._TxtRewardCoinStartGame, std::to_string(Reward()));
 }
 
 void MissionSet::SetTxtMission(GoalType type, float CountNow, float EndCount) {

@@ -187,6 +187,7 @@ TEST_F(Missions, ThreeReceivesPayTenTwentyThirtyAndTheX2PaysEachOnceMore) {
   }
   EXPECT_EQ(menu_.credits, (std::vector<int>{10, 10, 20, 20, 30, 30}));
   EXPECT_EQ(profile_->CoinGetAfterCompleteMission(), 40);
+  EXPECT_EQ(Text(missions.settings._TxtRewardCoin), "40") << "the new mission shows its own reward";
   EXPECT_EQ(menu_.coinFlights, 3);
 }
 
