@@ -153,11 +153,10 @@ void DailyBonus::BecomeCoins() {
 void DailyBonus::ShowGift(const std::string& name, const Sprite& sprite) {
   WriteLabel(settings._TxtNameGift, name);
   Picture* gift = settings._ImgGiftKhac.Get();
-  if (gift == nullptr) return;
+  // Without a picture of the item (no catalogue screens) the opened box stays, and the name says what it held.
+  if (gift == nullptr || sprite.empty()) return;
   gift->SetSprite(sprite);
-  // Without a picture of the item (no catalogue screens) the name says it alone.
-  gift->gameObject().SetActive(!sprite.empty());
-  if (!sprite.empty()) gift->SetNativeSize();
+  gift->SetNativeSize();
 }
 
 Routine DailyBonus::Reveal() {

@@ -71,6 +71,24 @@ TEST(Binary, ClockOptionStartsTheGameAtThatLocalTime) {
   EXPECT_EQ(store->GetString("timeZone"), "+07:00");
 }
 
+TEST(Binary, TheDailyRewardMovesOnOncePerDateOfTheGameClock) {
+  test::TempDir dir;
+  const std::string args = "--headless --frames 3 --data-dir " + dir.path().string();
+  struct Launch {
+    const char* clock;
+    int dailyCount;
+  };
+  // Two launches on one day, then the same day of the next month.
+  for (const Launch l : {Launch{"2026-03-10 09:00:00", 1}, Launch{"2026-03-10 21:00:00", 1},
+                         Launch{"2026-04-10 09:00:00", 2}}) {
+    Outcome o = RunBonefall(args + " --clock \"" + l.clock + "\"");
+    ASSERT_EQ(o.exitCode, 0) << o.output;
+    auto store = SettingsStore::OpenFolder(dir.path());
+    EXPECT_EQ(store->GetInt("DailyCount"), l.dailyCount) << l.clock;
+    EXPECT_EQ(store->GetInt("CurrentDay"), 10) << l.clock;
+  }
+}
+
 TEST(Binary, UnknownFlagIsOneLineAndExitCodeTwo) {
   test::CommandOutcome o = test::RunBonefall("--headless --frames 5 --warp-speed");
   EXPECT_EQ(o.exitCode, 2);
