@@ -17,14 +17,6 @@ inline constexpr std::array<std::string_view, 5> kDailyTypeNames = {"Coin", "Map
 
 inline std::string_view DailyTypeName(DailyType type) { return kDailyTypeNames[static_cast<std::size_t>(type)]; }
 
-// None when no name matches exactly.
-inline std::optional<DailyType> DailyTypeFromName(std::string_view name) {
-  for (std::size_t i = 0; i < kDailyTypeNames.size(); ++i) {
-    if (kDailyTypeNames[i] == name) return static_cast<DailyType>(i);
-  }
-  return std::nullopt;
-}
-
 // The catalogue kind of an item day; none for coins.
 inline std::optional<CatalogueKind> ItemKindOf(DailyType type) {
   switch (type) {
@@ -48,5 +40,8 @@ struct EnumNames<DailyType> {
   static const auto& Names() { return kDailyTypeNames; }
   static int Value(std::size_t index) { return static_cast<int>(index); }
 };
+
+// None when no name matches exactly.
+inline std::optional<DailyType> DailyTypeFromName(std::string_view name) { return EnumFromName<DailyType>(name); }
 
 }  // namespace bf

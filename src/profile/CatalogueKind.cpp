@@ -5,83 +5,47 @@
 
 namespace bf {
 
-std::vector<int> UnlockedIds(const Func& profile, CatalogueKind kind) {
-  switch (kind) {
-    case CatalogueKind::Map:
-      return profile.MapUnLock();
-    case CatalogueKind::Prop:
-      return profile.PropUnLock();
-    case CatalogueKind::Vehicle:
-      return profile.VehicleUnLock();
-    case CatalogueKind::StickMan:
-      return profile.StickUnLock();
-  }
-  return {};
-}
+namespace {
+
+// What the profile and the catalogue hold for one kind.
+struct KindAccess {
+  std::vector<int> (Func::*unlocked)() const;
+  void (Func::*store)(const std::vector<int>&);
+  int (Func::*count)() const;
+  const nlohmann::json* (Func::*entry)(int) const;
+  const char* nameKey;
+  int firstId;
+};
+
+// In CatalogueKind's order.
+const KindAccess kKinds[] = {
+    {&Func::MapUnLock, &Func::SetMapUnLock, &Func::_AllMapCount, &Func::NodeMap, "LevelName", 1},
+    {&Func::PropUnLock, &Func::SetPropUnLock, &Func::_AllPropCount, &Func::NodeProp, "Name", 0},
+    {&Func::VehicleUnLock, &Func::SetVehicleUnLock, &Func::_AllVehicleCount, &Func::NodeVehicleShop, "NameVehicle", 0},
+    {&Func::StickUnLock, &Func::SetStickUnLock, &Func::_AllStickShopCount, &Func::NodeStickShop, "NameDoll", 1},
+};
+
+const KindAccess& Of(CatalogueKind kind) { return kKinds[static_cast<int>(kind)]; }
+
+}  // namespace
+
+std::vector<int> UnlockedIds(const Func& profile, CatalogueKind kind) { return (profile.*Of(kind).unlocked)(); }
 
 void StoreUnlockedIds(Func& profile, CatalogueKind kind, const std::vector<int>& ids) {
-  switch (kind) {
-    case CatalogueKind::Map:
-      profile.SetMapUnLock(ids);
-      break;
-    case CatalogueKind::Prop:
-      profile.SetPropUnLock(ids);
-      break;
-    case CatalogueKind::Vehicle:
-      profile.SetVehicleUnLock(ids);
-      break;
-    case CatalogueKind::StickMan:
-      profile.SetStickUnLock(ids);
-      break;
-  }
+  (profile.*Of(kind).store)(ids);
 }
 
-int CatalogueCount(const Func& profile, CatalogueKind kind) {
-  switch (kind) {
-    case CatalogueKind::Map:
-      return profile._AllMapCount();
-    case CatalogueKind::Prop:
-      return profile._AllPropCount();
-    case CatalogueKind::Vehicle:
-      return profile._AllVehicleCount();
-    case CatalogueKind::StickMan:
-      return profile._AllStickShopCount();
-  }
-  return 0;
-}
+int CatalogueCount(const Func& profile, CatalogueKind kind) { return (profile.*Of(kind).count)(); }
 
-int FirstCatalogueId(CatalogueKind kind) {
-  return kind == CatalogueKind::Map || kind == CatalogueKind::StickMan ? 1 : 0;
-}
+int FirstCatalogueId(CatalogueKind kind) { return Of(kind).firstId; }
 
 const nlohmann::json* CatalogueEntry(const Func& profile, CatalogueKind kind, int id) {
-  switch (kind) {
-    case CatalogueKind::Map:
-      return profile.NodeMap(id);
-    case CatalogueKind::Prop:
-      return profile.NodeProp(id);
-    case CatalogueKind::Vehicle:
-      return profile.NodeVehicleShop(id);
-    case CatalogueKind::StickMan:
-      return profile.NodeStickShop(id);
-  }
-  return nullptr;
+  return (profile.*Of(kind).entry)(id);
 }
 
 std::string CatalogueName(const Func& profile, CatalogueKind kind, int id) {
   const nlohmann::json* entry = CatalogueEntry(profile, kind, id);
-  if (entry == nullptr) return {};
-  switch (kind) {
-    case CatalogueKind::Map:
-      return ReadText(*entry, "LevelName");
-    case CatalogueKind::Prop:
-      return ReadText(*entry, "Name");
-    case CatalogueKind::Vehicle:
-      return ReadText(*entry, "NameVehicle");
-    case CatalogueKind::StickMan:
-      return ReadText(*entry, "NameDoll");
-  }
-  return {};
+  return entry ? ReadText(*entry, Of(kind).nameKey) : std::string();
 }
 
 }  // namespace bf

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/FieldCodec.h"
 
 namespace bf {
@@ -20,14 +21,6 @@ inline std::string_view GoalTypeName(GoalType goal) {
   return index < kGoalTypeNames.size() ? kGoalTypeNames[index] : std::string_view();
 }
 
-// Goals are tried in value order; none when no name matches exactly.
-inline std::optional<GoalType> GoalTypeFromName(std::string_view name) {
-  for (std::size_t i = 0; i < kGoalTypeNames.size(); ++i) {
-    if (kGoalTypeNames[i] == name) return static_cast<GoalType>(i);
-  }
-  return std::nullopt;
-}
-
 // Lets scene data name a goal ("Flips") as well as give its value.
 template <>
 struct EnumNames<GoalType> {
@@ -35,5 +28,8 @@ struct EnumNames<GoalType> {
   static const auto& Names() { return kGoalTypeNames; }
   static int Value(std::size_t index) { return static_cast<int>(index); }
 };
+
+// Goals are tried in value order; none when no name matches exactly.
+inline std::optional<GoalType> GoalTypeFromName(std::string_view name) { return EnumFromName<GoalType>(name); }
 
 }  // namespace bf
