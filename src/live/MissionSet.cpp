@@ -262,7 +262,6 @@ void MissionSet::DropPartialAtOnceProgress() {
 }
 
 bool MissionSet::IsComplete() const { return loaded_ && Progress() >= Target(); }
-bool MissionSet::IsFilling() const { return IsRoutineRunning(fillEnd_) || IsRoutineRunning(banner_); }
 
 // The stored mission.
 

@@ -75,8 +75,8 @@ class MissionSet : public Component, public MissionGoal, public RunMissions {
   float Progress() const override;
   void AddProgress(float amount) override;
 
+  // Progress has reached the target: the reward can be received.
   bool IsComplete() const;
-  bool IsFilling() const;
 
  private:
   struct Bar;
