@@ -38,8 +38,9 @@ constexpr float kCoinLabelDelaySeconds = 4.5f;
 constexpr float kCloseAfterCoinsSeconds = 2.0f;
 constexpr float kCloseAfterGiftSeconds = 3.0f;
 
-int DailyCount() {
-  const Func* profile = Func::_instance.Get();
+// The day of the cycle the player is on: today's tile has that id.
+int DailyCount(const World& world) {
+  const Func* profile = world.GetService<Func>();
   return profile ? profile->DailyCount() : 0;
 }
 
@@ -73,7 +74,7 @@ void DailyBonus::SetDaily(int id, DailyType type, int coin, int idgift, const st
   _type = type;
   IdGift = idgift;
   revealed_ = false;
-  const int today = DailyCount();
+  const int today = DailyCount(world());
   if (today == ID) {
     if (Tween* pulse = settings._TweenAlPhaIfDaily.Get()) pulse->SetEnabled(true);
   }
@@ -106,14 +107,14 @@ void DailyBonus::ShowCoinLook(bool today) {
 }
 
 void DailyBonus::GetDaily() {
-  if (DailyCount() != ID) return;
+  if (DailyCount(world()) != ID) return;
   if (DailyBonusCTL* panel = Panel()) panel->Recieve();
 }
 
 void DailyBonus::GetGiftDaily(bool x2) {
   DailyBonusCTL* panel = Panel();
   if (_type != DailyType::Coin) {
-    const Func* profile = Func::_instance.Get();
+    const Func* profile = world().GetService<Func>();
     CatalogueUnlocks& screens = CatalogueUnlocksOf(world());
     const DailyGift gift = profile ? GiftAtClaim(*profile, screens, {_type, IdGift}) : DailyGift{_type, IdGift};
     if (gift.type == DailyType::Coin) {

@@ -64,7 +64,7 @@ bool DailyBonusCTL::IsNewDay(const Func& profile, const DateTime& today) const {
 }
 
 void DailyBonusCTL::CreateDaily() {
-  Func* profile = Func::_instance.Get();
+  Func* profile = world().GetService<Func>();
   MainMenuCalls& menu = MainMenuOf(world());
   if (profile == nullptr) {
     log::Error("daily reward: no profile in this world; no reward today");

@@ -88,7 +88,7 @@ void MissionSet::OnDestroy() {
 }
 
 Func* MissionSet::Profile() const {
-  Func* profile = Func::_instance.Get();
+  Func* profile = world().GetService<Func>();
   if (profile == nullptr) log::Error("missions: no profile in this world; the mission is not kept");
   return profile;
 }
@@ -103,7 +103,7 @@ void MissionSet::Start() {
 }
 
 void MissionSet::LoadStoredMission() {
-  Func& profile = *Func::_instance.Get();
+  Func& profile = *world().GetService<Func>();
   const std::string name = profile.MissionSaveName();
   if (name.empty()) {
     CreateNewMission();
@@ -273,12 +273,12 @@ std::optional<GoalType> MissionSet::CurrentGoal() const {
 float MissionSet::GoalValue() const { return Target(); }
 
 std::string MissionSet::BonePart() const {
-  const Func* profile = Func::_instance.Get();
+  const Func* profile = world().GetService<Func>();
   return profile ? profile->PartBreakBoneMission() : std::string();
 }
 
 float MissionSet::Progress() const {
-  const Func* profile = Func::_instance.Get();
+  const Func* profile = world().GetService<Func>();
   const float progress = profile ? profile->MissionSaveCurrentCount() : 0.0f;
   // A damaged save could hold any number; one that is not finite counts as none.
   return std::isfinite(progress) ? progress : 0.0f;
@@ -289,21 +289,21 @@ void MissionSet::AddProgress(float amount) {
 }
 
 void MissionSet::SetProgress(float progress) {
-  if (Func* profile = Func::_instance.Get()) profile->SetMissionSaveCurrentCount(progress);
+  if (Func* profile = world().GetService<Func>()) profile->SetMissionSaveCurrentCount(progress);
 }
 
 bool MissionSet::AtOnce() const {
-  const Func* profile = Func::_instance.Get();
+  const Func* profile = world().GetService<Func>();
   return profile && profile->OneTimeMission() == 1;
 }
 
 float MissionSet::Target() const {
-  const Func* profile = Func::_instance.Get();
+  const Func* profile = world().GetService<Func>();
   return profile ? profile->MissionSaveEndCount() : 0.0f;
 }
 
 int MissionSet::Reward() const {
-  const Func* profile = Func::_instance.Get();
+  const Func* profile = world().GetService<Func>();
   return profile ? profile->CoinGetAfterCompleteMission() : 0;
 }
 

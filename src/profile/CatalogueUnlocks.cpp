@@ -13,8 +13,10 @@ namespace {
 
 class ProfileUnlocks final : public CatalogueUnlocks {
  public:
+  explicit ProfileUnlocks(World& world) : world_(world) {}
+
   void UnLockWithID(CatalogueKind kind, int id) override {
-    Func* profile = Func::_instance.Get();
+    Func* profile = world_.GetService<Func>();
     if (profile == nullptr) {
       log::Error("unlock: no profile; item {} stays locked", id);
       return;
@@ -26,7 +28,7 @@ class ProfileUnlocks final : public CatalogueUnlocks {
 
   // Seasonal items are listed only while their season runs, and no season runs without the screens.
   bool IsListed(CatalogueKind kind, int id) const override {
-    const Func* profile = Func::_instance.Get();
+    const Func* profile = world_.GetService<Func>();
     const nlohmann::json* entry = profile ? CatalogueEntry(*profile, kind, id) : nullptr;
     return entry != nullptr && ReadText(*entry, "Type").empty();
   }
@@ -34,13 +36,17 @@ class ProfileUnlocks final : public CatalogueUnlocks {
   Sprite ItemSprite(CatalogueKind, const std::string&) const override { return {}; }
 
   int PropSlotCount() const override {
-    const Func* profile = Func::_instance.Get();
+    const Func* profile = world_.GetService<Func>();
     return profile ? profile->_AllPropCount() : 0;
   }
+
+ private:
+  World& world_;
 };
 
 // Kept by the world under its own type, so screens that come later are found first.
 struct StandInUnlocks {
+  explicit StandInUnlocks(World& world) : unlocks(world) {}
   ProfileUnlocks unlocks;
 };
 
@@ -49,7 +55,7 @@ struct StandInUnlocks {
 CatalogueUnlocks& CatalogueUnlocksOf(World& world) {
   if (CatalogueUnlocks* screens = world.GetService<CatalogueUnlocks>()) return *screens;
   if (StandInUnlocks* standIn = world.GetService<StandInUnlocks>()) return standIn->unlocks;
-  return world.SetService(std::make_unique<StandInUnlocks>())->unlocks;
+  return world.SetService(std::make_unique<StandInUnlocks>(world))->unlocks;
 }
 
 }  // namespace bf

@@ -2,41 +2,29 @@
 
 #include <memory>
 
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "run/GamePlayCTL.h"
-#include "run/MenuLink.h"
 
 namespace bf {
 
 namespace {
 
-class RunLinkAsMainMenu final : public MainMenuCalls {
+// No main menu in this world (a bare test scene): coins are not credited and
+// nothing is shown; adverts never pay.
+class NoMainMenu final : public MainMenuCalls {
  public:
-  explicit RunLinkAsMainMenu(World& world) : world_(world) {}
-
-  void SetCoin(int coin, float delay) override { Link().SetCoin(coin, delay); }
-  void ShowPnlCoin(int amount) override { Link().showPnlCoin(amount); }
-  void StartAnimCoin(const Vec3& from) override { Link().SpawnEffectCoin(from); }
-  void RewardAds(std::function<void()> onRewarded) override { Link().RewardAds(std::move(onRewarded)); }
-  void ClickButton() override { Link().ClickButton(); }
-  void CheckingDayPlaying() override { Link().CheckingDayPlaying(); }
-  // No main menu to hide or show.
+  void SetCoin(int coin, float) override { log::Warn("coins: no main menu, {} coins not credited", -coin); }
+  void ShowPnlCoin(int) override {}
+  void StartAnimCoin(const Vec3&) override {}
+  void RewardAds(std::function<void()>) override {}
+  void ClickButton() override {}
+  void CheckingDayPlaying() override {}
   void ShowPnlMainMenuIfHaveDaily(bool) override {}
-
- private:
-  MenuLink& Link() {
-    if (GamePlayCTL* run = world_.GetService<GamePlayCTL>()) return run->menu();
-    return own_;
-  }
-
-  World& world_;
-  BasicMenuLink own_;
 };
 
 // Kept by the world under its own type, so a main menu that comes later is found first.
 struct StandInMainMenu {
-  explicit StandInMainMenu(World& world) : calls(world) {}
-  RunLinkAsMainMenu calls;
+  NoMainMenu calls;
 };
 
 }  // namespace
@@ -44,7 +32,8 @@ struct StandInMainMenu {
 MainMenuCalls& MainMenuOf(World& world) {
   if (MainMenuCalls* menu = world.GetService<MainMenuCalls>()) return *menu;
   if (StandInMainMenu* standIn = world.GetService<StandInMainMenu>()) return standIn->calls;
-  return world.SetService(std::make_unique<StandInMainMenu>(world))->calls;
+  log::Error("live: no main menu in this world; coins, adverts and the menu's panels are not reached");
+  return world.SetService(std::make_unique<StandInMainMenu>())->calls;
 }
 
 }  // namespace bf

@@ -6,10 +6,8 @@
 // features and the menus, so that neither includes the other: the main menu
 // offers it as a service of its world (World::ProvideService<MainMenuCalls>).
 //
-// Until a main menu is in the world, MainMenuOf hands out a stand-in that
-// passes coins, rewarded adverts and clicks to the run's own link to the
-// screens (BasicMenuLink: the balance and the adverts, no display) and does
-// nothing else; without a run controller it keeps a BasicMenuLink of its own.
+// In a world without a main menu, MainMenuOf hands out a stand-in that says
+// so once and drops every call: no coin is credited, no advert pays.
 #include <functional>
 
 #include "platform/core/Math.h"

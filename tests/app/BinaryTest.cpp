@@ -81,7 +81,7 @@ TEST(Binary, TheDailyRewardMovesOnOncePerDateOfTheGameClock) {
   // Two launches on one day, then the same day of the next month.
   for (const Launch l : {Launch{"2026-03-10 09:00:00", 1}, Launch{"2026-03-10 21:00:00", 1},
                          Launch{"2026-04-10 09:00:00", 2}}) {
-    Outcome o = RunBonefall(args + " --clock \"" + l.clock + "\"");
+    const test::CommandOutcome o = test::RunBonefall(args + " --clock \"" + l.clock + "\"");
     ASSERT_EQ(o.exitCode, 0) << o.output;
     auto store = SettingsStore::OpenFolder(dir.path());
     EXPECT_EQ(store->GetInt("DailyCount"), l.dailyCount) << l.clock;
