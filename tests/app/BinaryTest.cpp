@@ -83,7 +83,7 @@ TEST(Binary, TheDailyRewardMovesOnOncePerDateOfTheGameClock) {
                          Launch{"2026-04-10 09:00:00", 2}}) {
     const test::CommandOutcome o = test::RunBonefall(args + " --clock \"" + l.clock + "\"");
     ASSERT_EQ(o.exitCode, 0) << o.output;
-    auto store = SettingsStore::OpenFolder(dir.path());
+    auto store = SettingsStore::OpenFolder(dir.path()).store;
     EXPECT_EQ(store->GetInt("DailyCount"), l.dailyCount) << l.clock;
     EXPECT_EQ(store->GetInt("CurrentDay"), 10) << l.clock;
   }

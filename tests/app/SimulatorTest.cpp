@@ -182,7 +182,7 @@ TEST(Simulator, ARunMovesTheStoredMissionAsItsGoalSays) {
     SCOPED_TRACE(std::string(c.goal) + " " + c.run);
     test::TempDir dir;
     {
-      auto store = SettingsStore::OpenFolder(dir.path());
+      auto store = SettingsStore::OpenFolder(dir.path()).store;
       store->SetString("New", "Choi Lan dau ne");  // not a first launch: the save is kept
       store->SetString("MissionSaveName", c.goal);
       store->SetInt("OneTimeMission", c.atOnce ? 1 : -1);
@@ -194,7 +194,7 @@ TEST(Simulator, ARunMovesTheStoredMissionAsItsGoalSays) {
     ASSERT_EQ(o.exitCode, 0) << o.output;
     const nlohmann::json report = FirstReport(o);
     ASSERT_EQ(report["ended"], "complete");
-    auto store = SettingsStore::OpenFolder(dir.path());
+    auto store = SettingsStore::OpenFolder(dir.path()).store;
     EXPECT_FLOAT_EQ(store->GetFloat("MissionSaveCurrentCount"), c.before + c.added(report)) << report.dump();
     EXPECT_EQ(store->GetString("MissionSaveName"), c.goal) << "the mission stays until its reward is received";
   }
