@@ -299,7 +299,8 @@ def scene():
             # Main menu, map screen, shops and panels (scripts/gen-menu-screens.py), above the run screen.
             {"template": "Scenes/Menus", "set": {"MainMenuCTL": {"_PnlGamePlay": "Canvas"},
                                                  "Canvas:Canvas": {"camera": "CameraUI"}}},
-            # The daily reward opens over the main menu on a new day (scripts/gen-live-screens.py).
+            # The daily reward opens over the main menu on a new day (scripts/gen-live-screens.py). After the
+            # menus, so the catalogue screens have their buttons when it picks and shows the day-7 item.
             {"name": "DailyCanvas", "components": [{"type": "Canvas", "camera": "CameraUI", "sortingOrder": 30},
                                                   {"type": "RectTransform"}],
              "children": [{"template": "Scenes/Live/DailyReward"}]},

@@ -5,8 +5,9 @@
 // unlocked), shown as a mystery box until it is claimed. Any day the game is
 // opened counts; after day 7 the cycle starts again with a new plan.
 //
-// It checks for a new day on its first frame. The deals of the day wait for
-// IsDailyStepOver; it is found through its world.
+// It checks for a new day on its first frame, which scene data puts after the
+// catalogue screens' (they list and picture the day-7 item). The deals of the
+// day wait for IsDailyStepOver; it is found through its world.
 #include <vector>
 
 #include "platform/core/Component.h"

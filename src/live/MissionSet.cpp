@@ -231,7 +231,7 @@ void MissionSet::Receive() {
   MainMenuCalls& menu = MainMenuOf(world());
   menu.SetCoin(-reward, 0.0f);
   const Transform* from = settings._SpriteCoin.Get();
-  menu.StartAnimCoin(from ? from->position() : transform().position());
+  menu.StartAnimCoin(from ? from->position() : transform().position(), false, Vec3(0.0f));
   profile->SetCoinGetAfterCompleteMission(reward + kRewardStep);
   SetProgress(0.0f);
   x2Reward_ = reward;

@@ -89,9 +89,15 @@ Button* FirstLocked(const std::vector<Ref<Button>>& buttons) {
 
 }  // namespace
 
-void LevelCTL::Awake() { world().ProvideService<LevelCTL>(this); }
+void LevelCTL::Awake() {
+  world().ProvideService<LevelCTL>(this);
+  world().ProvideService<CatalogueUnlocks>(this);
+}
 
-void LevelCTL::OnDestroy() { world().WithdrawService<LevelCTL>(this); }
+void LevelCTL::OnDestroy() {
+  world().WithdrawService<CatalogueUnlocks>(this);
+  world().WithdrawService<LevelCTL>(this);
+}
 
 void LevelCTL::Start() {
   CreateMap();
@@ -270,6 +276,49 @@ void LevelCTL::UnLockStickShopWithID(int ID) {
 void LevelCTL::UnLockVehicleWithID(int ID) {
   UnlockWithId(&Func::VehicleUnLock, &Func::SetVehicleUnLock, _AllBtnVehicle, ID, [](BtnVehicle& b) { b.HideLock(); });
 }
+
+void LevelCTL::UnLockWithID(CatalogueKind kind, int id) {
+  switch (kind) {
+    case CatalogueKind::Map:
+      return UnLockMapWithID(id);
+    case CatalogueKind::Prop:
+      return UnLockPropWithID(id);
+    case CatalogueKind::Vehicle:
+      return UnLockVehicleWithID(id);
+    case CatalogueKind::StickMan:
+      return UnLockStickShopWithID(id);
+  }
+}
+
+bool LevelCTL::IsListed(CatalogueKind kind, int id) const {
+  switch (kind) {
+    case CatalogueKind::Map:
+      return WithId(_AllLevels, id) != nullptr;
+    case CatalogueKind::Prop:
+      return WithId(_AllBtnProps, id) != nullptr;
+    case CatalogueKind::Vehicle:
+      return WithId(_AllBtnVehicle, id) != nullptr;
+    case CatalogueKind::StickMan:
+      return WithId(_AllBtnStick, id) != nullptr;
+  }
+  return false;
+}
+
+Sprite LevelCTL::ItemSprite(CatalogueKind kind, const std::string& name) const {
+  switch (kind) {
+    case CatalogueKind::Map:
+      return GetSprMap(name);
+    case CatalogueKind::Prop:
+      return GetSprProp(name);
+    case CatalogueKind::Vehicle:
+      return GetSprVehicle(name);
+    case CatalogueKind::StickMan:
+      return GetSprStick(name);
+  }
+  return {};
+}
+
+int LevelCTL::PropSlotCount() const { return static_cast<int>(_AllBtnProps.size()); }
 
 template <class Button, class Look>
 void LevelCTL::UnlockWithId(std::vector<int> (Func::*read)() const, void (Func::*store)(const std::vector<int>&),

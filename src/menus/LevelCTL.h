@@ -11,6 +11,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Sprite.h"
+#include "profile/CatalogueUnlocks.h"
 
 namespace bf {
 
@@ -23,7 +24,8 @@ class Func;
 class Label;
 class Picture;
 
-class LevelCTL : public Component {
+// The live features reach it as their world's CatalogueUnlocks.
+class LevelCTL : public Component, public CatalogueUnlocks {
  public:
   struct Settings {
     TemplateRef _btnLevelTemplate;
@@ -77,6 +79,13 @@ class LevelCTL : public Component {
   void UnLockPropWithID(int ID);
   void UnLockStickShopWithID(int ID);
   void UnLockVehicleWithID(int ID);
+
+  // CatalogueUnlocks: the matching operation above; a button for the item;
+  // its picture; the prop screen's slots.
+  void UnLockWithID(CatalogueKind kind, int id) override;
+  bool IsListed(CatalogueKind kind, int id) const override;
+  Sprite ItemSprite(CatalogueKind kind, const std::string& name) const override;
+  int PropSlotCount() const override;
 
   BuyPanel* PropBuyPanel() const;
   BuyPanel* StickBuyPanel() const;

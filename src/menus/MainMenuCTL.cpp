@@ -106,10 +106,14 @@ void FlipSwitch(float stored, const Ref<GameObject>& on, const Ref<GameObject>& 
 
 void MainMenuCTL::Awake() {
   world().ProvideService<MainMenuCTL>(this);
+  world().ProvideService<MainMenuCalls>(this);
   LanguageCTL::AddButtonClick(*this, [this] { ClickButton(); });
 }
 
-void MainMenuCTL::OnDestroy() { world().WithdrawService<MainMenuCTL>(this); }
+void MainMenuCTL::OnDestroy() {
+  world().WithdrawService<MainMenuCalls>(this);
+  world().WithdrawService<MainMenuCTL>(this);
+}
 
 void MainMenuCTL::Start() {
   if (BridgeController* bridge = Bridge(world())) bridge->isLoadGameSuccess = true;

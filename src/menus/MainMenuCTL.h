@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "run/MainMenuCalls.h"
 
 namespace bf {
 
@@ -19,7 +20,8 @@ class CoinDisplay;
 class Label;
 class TweenPosition;
 
-class MainMenuCTL : public Component {
+// The live features reach it as their world's MainMenuCalls.
+class MainMenuCTL : public Component, public MainMenuCalls {
  public:
   // What scene data sets.
   struct Settings {
@@ -54,15 +56,15 @@ class MainMenuCTL : public Component {
   void OnApplicationPause(bool paused) override;
 
   // The click of every button; silent unless sound is on.
-  void ClickButton();
+  void ClickButton() override;
   // Adverts: both wrappers hide the pause panel and unpause before their callback.
   void InterAds(const std::string& placement, std::function<void()> onClosed);
-  void RewardAds(std::function<void()> onRewarded, std::function<void()> onClosed = {});
+  void RewardAds(std::function<void()> onRewarded, std::function<void()> onClosed = {}) override;
 
   // Coins (the CoinDisplay's).
-  void SetCoin(int coin, float delay);
-  void ShowPnlCoin(int textCoin);
-  void StartAnimCoin(const Vec3& from, bool havezone, const Vec3& zone);
+  void SetCoin(int coin, float delay) override;
+  void ShowPnlCoin(int textCoin) override;
+  void StartAnimCoin(const Vec3& from, bool havezone, const Vec3& zone) override;
   void SpawnEffectCoin(const Vec3& from, bool havezone, const Vec3& zone);
   void SetLabelCoinsActive(bool value);
 
@@ -78,7 +80,7 @@ class MainMenuCTL : public Component {
   void LevelSelectShow();
   void ActivePause();
   void ActiveSetting();
-  void ShowPnlMainMenuIfHaveDaily(bool havedailybonus);
+  void ShowPnlMainMenuIfHaveDaily(bool havedailybonus) override;
   // Escape: closes the topmost panel, else goes one screen back; on the run screen it pauses.
   void Back();
 
@@ -93,7 +95,7 @@ class MainMenuCTL : public Component {
   void Rate();
   void Share();
 
-  void CheckingDayPlaying();
+  void CheckingDayPlaying() override;
 
   bool MainMenuShown() const;
   bool MapScreenShown() const;

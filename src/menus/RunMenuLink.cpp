@@ -6,6 +6,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "run/RunMissions.h"
 
 namespace bf {
 
@@ -99,6 +100,18 @@ void RunMenuLink::CheckShowNextBuyProp() {
 
 void RunMenuLink::SetSuggestMap() {
   if (LevelCTL* catalogue = Catalogue(world())) catalogue->SetSuggestMap();
+}
+
+void RunMenuLink::StartFillRun() {
+  if (RunMissions* missions = world().GetService<RunMissions>()) missions->StartFillRun();
+}
+
+void RunMenuLink::NewRun() {
+  if (RunMissions* missions = world().GetService<RunMissions>()) missions->NewRun();
+}
+
+void RunMenuLink::AddRunToMission(const RunResult& run) {
+  if (RunMissions* missions = world().GetService<RunMissions>()) missions->AddRunToMission(run);
 }
 
 bool RunMenuLink::CanRewardNoel() { return SeasonRunning(world()); }

@@ -29,9 +29,10 @@ class RunMenuLink : public Component, public MenuLink {
   void CheckShowNextBuyStick() override;
   void CheckShowNextBuyProp() override;
   void SetSuggestMap() override;
-  // The missions belong to the live features, which are not in the game yet.
-  void StartFillRun() override {}
-  void AddRunToMission() override {}
+  // Passed on to the world's missions (RunMissions); none, no banner.
+  void StartFillRun() override;
+  void NewRun() override;
+  void AddRunToMission(const RunResult& run) override;
   bool CanRewardNoel() override;
 };
 

@@ -5,7 +5,7 @@
 // (World::ProvideService<CatalogueUnlocks>); declared this low so that the
 // features using it and the screens never include each other.
 //
-// Until the screens are in the world, CatalogueUnlocksOf hands out a stand-in
+// In a world without the screens, CatalogueUnlocksOf hands out a stand-in
 // that appends the id to the profile's unlock list (all the screens do besides
 // their buttons), lists every catalogue entry that is not seasonal, has a slot
 // for every prop of the catalogue and has no pictures.

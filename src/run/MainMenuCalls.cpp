@@ -15,8 +15,8 @@ class NoMainMenu final : public MainMenuCalls {
  public:
   void SetCoin(int coin, float) override { log::Warn("coins: no main menu, {} coins not credited", -coin); }
   void ShowPnlCoin(int) override {}
-  void StartAnimCoin(const Vec3&) override {}
-  void RewardAds(std::function<void()>) override {}
+  void StartAnimCoin(const Vec3&, bool, const Vec3&) override {}
+  void RewardAds(std::function<void()>, std::function<void()>) override {}
   void ClickButton() override {}
   void CheckingDayPlaying() override {}
   void ShowPnlMainMenuIfHaveDaily(bool) override {}

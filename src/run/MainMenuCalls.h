@@ -24,10 +24,11 @@ class MainMenuCalls {
   virtual void SetCoin(int coin, float delay) = 0;
   // The coin pop-up "+amount", with coins flying to the balance.
   virtual void ShowPnlCoin(int amount) = 0;
-  // Flying coins from a world position to the balance.
-  virtual void StartAnimCoin(const Vec3& from) = 0;
-  // onRewarded runs only once the reward is earned.
-  virtual void RewardAds(std::function<void()> onRewarded) = 0;
+  // Flying coins from a world position to the balance; with `havezone` they
+  // start spread over a box of size `zone` around it.
+  virtual void StartAnimCoin(const Vec3& from, bool havezone, const Vec3& zone) = 0;
+  // onRewarded runs only once the reward is earned; onClosed when the advert closes.
+  virtual void RewardAds(std::function<void()> onRewarded, std::function<void()> onClosed = {}) = 0;
   virtual void ClickButton() = 0;
   // Reports the first play of a new day, once per launch.
   virtual void CheckingDayPlaying() = 0;

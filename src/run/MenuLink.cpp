@@ -28,7 +28,8 @@ class NoScreens final : public MenuLink {
   void CheckShowNextBuyProp() override {}
   void SetSuggestMap() override {}
   void StartFillRun() override {}
-  void AddRunToMission() override {}
+  void NewRun() override {}
+  void AddRunToMission(const RunResult&) override {}
   bool CanRewardNoel() override { return false; }
 };
 

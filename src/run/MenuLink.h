@@ -8,6 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "run/RunResult.h"
 
 namespace bf {
 
@@ -42,9 +43,12 @@ class MenuLink {
   virtual void CheckShowNextBuyProp() = 0;
   virtual void SetSuggestMap() = 0;
 
-  // Missions: the start-of-run banner, and the end-of-run hand-over.
+  // Missions: the banner as a run is set up or replayed; a fresh run on the
+  // map (every reset), so no partial at-once progress carries into it; the
+  // finished run, whose results go into the mission's progress.
   virtual void StartFillRun() = 0;
-  virtual void AddRunToMission() = 0;
+  virtual void NewRun() = 0;
+  virtual void AddRunToMission(const RunResult& run) = 0;
 
   // Seasonal event: its music replaces the ordinary tracks while its reward is available.
   virtual bool CanRewardNoel() = 0;

@@ -15,7 +15,6 @@
 #include "run/GamePlayCTL.h"
 #include "run/MenuLink.h"
 #include "run/MenuShowcase.h"
-#include "run/RunMissions.h"
 #include "run/RunBackground.h"
 #include "run/RunMusic.h"
 #include "run/RunRiders.h"
@@ -59,7 +58,7 @@ void RunLifecycle::StartGame() {
   if (CameraFl* camera = run().settings._CameraFl.Get()) camera->SetOrthoSize(kRunOrthoSize);
   Show(run().widgets._ButtonPropDone, false);
   run().riders().NewStandingStickMan();
-  if (RunMissions* missions = world().GetService<RunMissions>()) missions->StartFillRun();
+  run().menu().StartFillRun();
   _IsStartGame = false;
 }
 
@@ -109,7 +108,7 @@ void RunLifecycle::ResetGame(bool reset) {
     map->MapReset();
   }
   run().countdown().Rearm();
-  if (RunMissions* missions = world().GetService<RunMissions>()) missions->NewRun();
+  run().menu().NewRun();
 }
 
 void RunLifecycle::ClickForce() {
@@ -171,7 +170,7 @@ void RunLifecycle::EnableEject(bool enable) { Show(run().widgets._ButtonEject, e
 
 void RunLifecycle::AfterReplay(bool trial) {
   AfterReset();
-  if (RunMissions* missions = world().GetService<RunMissions>()) missions->StartFillRun();
+  run().menu().StartFillRun();
   if (trial) run().menu().SetIsAdShow(false);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// What the run asks of the missions, which sit above it and offer this as a
-// service of their world (World::ProvideService<RunMissions>). A world without
-// missions skips these calls.
+// What the run's missions calls (MenuLink's StartFillRun, NewRun and
+// AddRunToMission) reach: the missions sit beside the screens that pass those
+// calls on, so they offer this as a service of their world
+// (World::ProvideService<RunMissions>). A world without missions skips them.
 #include "run/RunResult.h"
 
 namespace bf {

@@ -6,13 +6,11 @@
 
 #include "localization/GameLanguage.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/World.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Label.h"
 #include "ragdoll/StickMan.h"
 #include "run/GamePlayCTL.h"
 #include "run/MenuLink.h"
-#include "run/RunMissions.h"
 #include "run/RunScore.h"
 #include "run/RunWidgets.h"
 #include "run/TallyText.h"
@@ -108,7 +106,7 @@ void ShowLineOf(const Ref<Label>& label, bool shown) {
 
 void RunTally::SetScoreEndGame() {
   run().menu().PlayTween("AllTweenEndGamePlay");
-  if (RunMissions* missions = world().GetService<RunMissions>()) missions->AddRunToMission(FinishedRun());
+  run().menu().AddRunToMission(FinishedRun());
 }
 
 RunResult RunTally::FinishedRun() const {

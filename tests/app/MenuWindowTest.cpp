@@ -61,6 +61,9 @@ class MenuWindow : public ::testing::Test {
       save->SetString("New", "Choi Lan dau ne");  // not a first launch, so the coins stay
       save->SetFloat("Coin", 1000.0f);
       save->SetInt("CanShowAds", 0);  // the tour's taps are for the screens, not for advert cards
+      // Today's daily reward was seen already, so its panel stays shut over the main menu.
+      save->SetString("DailyCheckDate", "10/03/2026 00:00:00");
+      save->SetInt("CurrentDay", 10);
     }
     std::string script;
     std::istringstream steps(kTour);
@@ -76,8 +79,8 @@ class MenuWindow : public ::testing::Test {
     std::ofstream(dir / "tour.txt") << script;
     if (!test::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed; no display to draw on";
     const test::CommandOutcome run = test::RunCommand(test::InVirtualDisplay(
-        std::string(BONEFALL_BINARY) + " --input " + (dir / "tour.txt").string() + " --data-dir " +
-        (dir / "data").string()));
+        std::string(BONEFALL_BINARY) + " --clock \"2026-03-10 09:00:00\" --input " + (dir / "tour.txt").string() +
+        " --data-dir " + (dir / "data").string()));
     if (test::NoDisplayOpened(run.output)) GTEST_SKIP() << "no display could be opened: " << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
   }

@@ -18,12 +18,15 @@
 #include "menus/LevelCTL.h"
 #include "menus/MainMenuCTL.h"
 #include "platform/core/World.h"
+#include "platform/device/DeviceClock.h"
 #include "platform/input/InputSystem.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Label.h"
 #include "profile/Func.h"
 #include "run/GamePlayCTL.h"
 #include "support/StandInBridge.h"
+#include "time/DateFormat.h"
+#include "time/TimeFormats.h"
 
 namespace bf::test {
 
@@ -42,14 +45,17 @@ class MenuFixture : public ::testing::Test {
 
   // A fresh save in memory.
   MenuFixture() : world_(WorldOptions{7u, {}}) {
-    world_.SetService(SettingsStore::InMemory());
+    store_ = world_.SetService(SettingsStore::InMemory());
     world_.AddSystem(std::make_unique<InputSystem>(world_));
     bridge_ = world_.CreateGameObject("TestBridge")->AddComponent<StandInBridge>();
   }
 
   // Loads the scene and runs its first frame (the screens build their buttons).
-  void Open() {
+  // Unless the daily reward is due, the save has seen today's already (written
+  // after the profile's first-launch reset), so its panel stays shut.
+  void Open(bool dailyRewardDue = false) {
     ASSERT_NE(LoadGameScene(world_), nullptr);
+    if (!dailyRewardDue) DailyRewardSeenOn(Today());
     Frames(1);
     menu_ = world_.GetService<MainMenuCTL>();
     catalogue_ = world_.GetService<LevelCTL>();
@@ -61,6 +67,13 @@ class MenuFixture : public ::testing::Test {
     ASSERT_NE(profile_, nullptr);
     coins_ = menu_->settings._Coins.Get();
     ASSERT_NE(coins_, nullptr);
+  }
+
+  DateTime Today() { return DeviceClock::Of(world_).LocalNow(); }
+  // The save's last daily check was on `day`.
+  void DailyRewardSeenOn(const DateTime& day) {
+    store_->SetString("DailyCheckDate", FormatDate(day.Date(), TimeFormats::format));
+    store_->SetInt("CurrentDay", day.Day());
   }
 
   void Frames(int n) {
@@ -84,6 +97,7 @@ class MenuFixture : public ::testing::Test {
   BtnLevel* MapButton(int id) const { return WithId(catalogue_->_AllLevels, id); }
 
   World world_;
+  SettingsStore* store_ = nullptr;
   StandInBridge* bridge_ = nullptr;
   MainMenuCTL* menu_ = nullptr;
   LevelCTL* catalogue_ = nullptr;

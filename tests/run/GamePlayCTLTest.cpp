@@ -305,29 +305,29 @@ TEST_F(Run, RatingPanelAtTheSeventhFinishedRunAndSuggestionAtTheFifth) {
     EXPECT_EQ(menu_.suggestions, runNumber >= 5 ? 1 : 0) << "run " << runNumber;
     run_->ResetGame(false);
   }
-  EXPECT_EQ(missions_.handedOver.size(), 7u);
+  EXPECT_EQ(menu_.handedOver.size(), 7u);
 }
 
 TEST_F(Run, TheMissionsHearOfEveryStartResetAndEndOfARun) {
   OpenMap(1);
-  EXPECT_EQ(missions_.banners, 1) << "the banner comes with the set-up";
-  const int newRunsAtStart = missions_.newRuns;
+  EXPECT_EQ(menu_.banners, 1) << "the banner comes with the set-up";
+  const int newRunsAtStart = menu_.newRuns;
   EXPECT_GE(newRunsAtStart, 1);
   RemoveStickMan();
   Launch(0);
   run_->AddScore(900, ScoreEnum::Regular);
   run_->_End();
   Seconds(3.2f);
-  ASSERT_EQ(missions_.handedOver.size(), 1u);
-  EXPECT_EQ(missions_.handedOver[0].score, 900);
-  EXPECT_FALSE(missions_.handedOver[0].hasVehicle);
+  ASSERT_EQ(menu_.handedOver.size(), 1u);
+  EXPECT_EQ(menu_.handedOver[0].score, 900);
+  EXPECT_FALSE(menu_.handedOver[0].hasVehicle);
   run_->UnClick();  // the reset request on the end panel
   Frames(1);
-  EXPECT_EQ(missions_.newRuns, newRunsAtStart + 1) << "a reset starts a fresh run";
-  EXPECT_EQ(missions_.banners, 1) << "without a new banner";
+  EXPECT_EQ(menu_.newRuns, newRunsAtStart + 1) << "a reset starts a fresh run";
+  EXPECT_EQ(menu_.banners, 1) << "without a new banner";
   run_->ReplayGame();
   Frames(1);
-  EXPECT_EQ(missions_.banners, 2) << "a replay shows it again";
+  EXPECT_EQ(menu_.banners, 2) << "a replay shows it again";
 }
 
 // Scene data that leaves the parts out gets a clear line for each and a run

@@ -14,7 +14,6 @@
 #include "run/ForceBar.h"
 #include "run/GamePlayCTL.h"
 #include "run/MenuLink.h"
-#include "run/RunMissions.h"
 #include "run/RunContent.h"
 #include "run/RunTally.h"
 #include "run/RunWidgets.h"
@@ -47,8 +46,9 @@ class RecordingMenu final : public MenuLink {
   void CheckShowNextBuyStick() override {}
   void CheckShowNextBuyProp() override {}
   void SetSuggestMap() override { ++suggestions; }
-  void StartFillRun() override {}
-  void AddRunToMission() override { ++missionHandOvers; }
+  void StartFillRun() override { ++banners; }
+  void NewRun() override { ++newRuns; }
+  void AddRunToMission(const RunResult& run) override { handedOver.push_back(run); }
   bool CanRewardNoel() override { return false; }
 
   std::vector<std::string> interstitials;
@@ -58,16 +58,7 @@ class RecordingMenu final : public MenuLink {
   int clicks = 0;
   bool rateShown = false;
   int suggestions = 0;
-  int missionHandOvers = 0;
-};
-
-// Records what the run asks of the missions, in place of the scene's own.
-class RecordingMissions final : public RunMissions {
- public:
-  void StartFillRun() override { ++banners; }
-  void NewRun() override { ++newRuns; }
-  void AddRunToMission(const RunResult& run) override { handedOver.push_back(run); }
-
+  // What the run asked of the missions.
   int banners = 0;
   int newRuns = 0;
   std::vector<RunResult> handedOver;
@@ -84,12 +75,8 @@ class RunFixture : public ::testing::Test {
     run_ = world_.GetService<GamePlayCTL>();
     profile_ = world_.GetService<Func>();
     world_.ProvideService<MenuLink>(&menu_);  // in place of the scene's screens
-    world_.ProvideService<RunMissions>(&missions_);
   }
-  ~RunFixture() override {
-    world_.WithdrawService<RunMissions>(&missions_);
-    world_.WithdrawService<MenuLink>(&menu_);
-  }
+  ~RunFixture() override { world_.WithdrawService<MenuLink>(&menu_); }
 
   void SetUp() override {
     ASSERT_NE(run_, nullptr) << "the game scene has no run controller";
@@ -135,7 +122,6 @@ class RunFixture : public ::testing::Test {
 
   World world_;
   RecordingMenu menu_;
-  RecordingMissions missions_;
   GamePlayCTL* run_ = nullptr;
   Func* profile_ = nullptr;
 };

@@ -16,8 +16,8 @@ class FakeMainMenu final : public MainMenuCalls {
     delays.push_back(delay);
   }
   void ShowPnlCoin(int amount) override { popUps.push_back(amount); }
-  void StartAnimCoin(const Vec3&) override { ++coinFlights; }
-  void RewardAds(std::function<void()> onRewarded) override {
+  void StartAnimCoin(const Vec3&, bool, const Vec3&) override { ++coinFlights; }
+  void RewardAds(std::function<void()> onRewarded, std::function<void()> = {}) override {
     ++rewardRequests;
     if (rewardGranted && onRewarded) onRewarded();
   }
