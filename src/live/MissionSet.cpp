@@ -93,7 +93,10 @@ Func* MissionSet::Profile() const {
   return profile;
 }
 
-void MissionSet::Start() {
+void MissionSet::Start() { Load(); }
+
+void MissionSet::Load() {
+  if (loaded_) return;
   Func* profile = Profile();
   if (profile == nullptr) return;
   LoadStoredMission();
@@ -158,6 +161,8 @@ void MissionSet::SetTextLanguagleMission() {
 // RunMissions.
 
 void MissionSet::StartFillRun() {
+  // The run screen that carries the missions may have come up this very frame.
+  Load();
   NewRun();
   if (Tween* slide = settings._PnlMissionStart.Get()) Replay(*slide, true);
   StopRoutine(banner_);

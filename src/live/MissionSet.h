@@ -84,6 +84,8 @@ class MissionSet : public Component, public MissionGoal, public RunMissions {
   // end panel's FillRun, the banner's FillRunStartGame), then checks for a
   // met mission on the end panel or lets the banner go.
   Routine Fill(Bar bar);
+  // The first frame's work, once: the stored mission, or a new one.
+  void Load();
   // The stored mission, after first-frame checks: a damaged one is drawn again.
   void LoadStoredMission();
   // A met mission is kept, a partial at-once one starts again from 0.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "live/DailyBonus.h"
 #include "live/DailyBonusCTL.h"
 #include "live/MissionSet.h"
+#include "live/MissionText.h"
 #include "menus/MenuFixture.h"
 #include "profile/CatalogueKind.h"
 
@@ -27,6 +29,9 @@ TEST_F(LiveFeatures, ANewDayOpensTheDailyRewardOverTheMainMenuAndItsCoinsReachTh
   Open(/*dailyRewardDue=*/true);
   EXPECT_TRUE(DailyPanelUp());
   EXPECT_FALSE(menu_->MainMenuShown()) << "the main menu waits behind the panel";
+  const std::vector<std::string> plan = profile_->DailyReward();
+  ASSERT_EQ(plan.size(), 8u);
+  EXPECT_NE(plan[7], "Coin") << "the plan was made once the catalogue screens had their buttons";
 
   Daily().Recieve();
   EXPECT_FALSE(DailyPanelUp());
@@ -66,6 +71,19 @@ TEST_F(LiveFeatures, TheDaySevenItemIsPicturedAndUnlockedByTheCatalogueScreens) 
   Daily().Recieve();
   EXPECT_TRUE(locked.Owned());
   EXPECT_FALSE(Shown(locked.settings.lock)) << "its shop button shows it unlocked";
+}
+
+// The run screen, and the missions on it, come up with the first run: its
+// banner already shows the mission drawn for this save.
+TEST_F(LiveFeatures, TheFirstRunsBannerShowsTheMissionDrawnForIt) {
+  Open();
+  ASSERT_TRUE(StartRun(world_, 1));
+  MissionSet* missions = world_.GetService<MissionSet>();
+  ASSERT_NE(missions, nullptr) << "the run screen has no missions";
+  const float target = profile_->MissionSaveEndCount();
+  EXPECT_GT(target, 0.0f) << "a mission was drawn";
+  EXPECT_EQ(missions->settings._TxtCountStartGame->text(), MissionCountText(0.0f, target));
+  EXPECT_FALSE(missions->settings._TxtMissionStartGame->text().empty());
 }
 
 TEST_F(LiveFeatures, AMetMissionPaysItsRewardThroughTheMainMenu) {
