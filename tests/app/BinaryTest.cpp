@@ -73,7 +73,7 @@ TEST(Binary, ClockOptionStartsTheGameAtThatLocalTime) {
 
 TEST(Binary, TheDailyRewardMovesOnOncePerDateOfTheGameClock) {
   test::TempDir dir;
-  const std::string args = "--headless --frames 3 --data-dir " + dir.path().string();
+  const std::string args = "--headless --frames 240 --data-dir " + dir.path().string();
   struct Launch {
     const char* clock;
     int dailyCount;
