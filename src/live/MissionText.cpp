@@ -1,5 +1,7 @@
 #include "live/MissionText.h"
 
+#include <fmt/format.h>
+
 #include "localization/GameLanguage.h"
 #include "run/TallyText.h"
 
@@ -38,9 +40,9 @@ std::string MissionText(GoalType goal, bool atOnce, float target, const std::str
   const GoalWords words = WordsOf(goal);
   std::string amount = ShortestNumber(target);
   // The empty key of an any-bone mission looks up as an empty word.
-  if (goal == GoalType::Bones) amount += " " + GameLanguage::getText(bonePart);
-  std::string text = GameLanguage::getText(words.verb) + " " + amount + " " + GameLanguage::getText(words.noun);
-  if (atOnce) text += " " + GameLanguage::getText("atonce");
+  if (goal == GoalType::Bones) amount = fmt::format("{} {}", amount, GameLanguage::getText(bonePart));
+  std::string text = fmt::format("{} {} {}", GameLanguage::getText(words.verb), amount, GameLanguage::getText(words.noun));
+  if (atOnce) text = fmt::format("{} {}", text, GameLanguage::getText("atonce"));
   return text;
 }
 
