@@ -9,14 +9,13 @@ hands over to the game scene. The UI helpers are those of gen-game-scene.py.
 ASSETS_OUT=DIR writes under DIR instead of assets/ (scripts/check-generated.sh
 compares a fresh run with the committed files that way).
 """
-import importlib.util
 import os
 import pathlib
 
+import sibling
+
 HERE = pathlib.Path(__file__).resolve().parent
-_spec = importlib.util.spec_from_file_location("game_scene", HERE / "gen-game-scene.py")
-ui = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(ui)
+ui = sibling.load("gen-game-scene.py")
 
 OUT = pathlib.Path(os.environ.get("ASSETS_OUT") or HERE.parent / "assets") / "Scenes" / "Boot.json"
 

@@ -9,7 +9,6 @@ The catalogue (assets/Data) says which maps, props, stick men and vehicles
 get buttons and pictures. 1280x720 design size; the output is stable so diffs
 stay readable. ASSETS_OUT=DIR writes under DIR instead of assets/.
 """
-import importlib.util
 import json
 import math
 import os
@@ -17,19 +16,13 @@ import pathlib
 import struct
 import zlib
 
+import sibling
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = pathlib.Path(os.environ.get("ASSETS_OUT") or ROOT / "assets")
 
 
-def _load_sibling(file_name, module_name):
-    """A script beside this one as a module (script names use dashes, which import cannot)."""
-    spec = importlib.util.spec_from_file_location(module_name, pathlib.Path(__file__).resolve().parent / file_name)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-game = _load_sibling("gen-game-scene.py", "gen_game_scene")
+game = sibling.load("gen-game-scene.py")
 rect, stretch, node, panel = game.rect, game.stretch, game.node, game.panel
 WHITE, GOLD, RED, GREEN, BLUE, DARK = game.WHITE, game.GOLD, game.RED, game.GREEN, game.BLUE, game.DARK
 
