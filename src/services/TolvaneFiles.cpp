@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/WholeFile.h"
 #include "services/CipherSettings.h"
 
 namespace bf::Pravak::Tolvane {
@@ -31,29 +30,6 @@ std::optional<fs::path> TextFilePath(const World& world, std::string_view nameFi
   return folder->path() / fmt::format("{}.txt", nameFile);
 }
 
-bool WriteWhole(const fs::path& file, const std::string& content, std::string& why) {
-  std::error_code error;
-  fs::create_directories(file.parent_path(), error);
-  fs::path staging = file;
-  staging += ".part";
-  {
-    std::ofstream out(staging, std::ios::binary | std::ios::trunc);
-    out << content;
-    if (!out.flush()) {
-      why = "cannot write " + staging.string();
-      fs::remove(staging, error);
-      return false;
-    }
-  }
-  fs::rename(staging, file, error);
-  if (error) {
-    why = error.message();
-    fs::remove(staging, error);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool WriteString(World& world, std::string_view nameFile, std::string_view valueReplace) {
@@ -70,7 +46,7 @@ bool WriteString(World& world, std::string_view nameFile, std::string_view value
     log::Error("Tolvane: cannot encipher text file \"{}\": {}", nameFile, sealed.error);
     return false;
   }
-  if (!WriteWhole(*file, sealed.text, why)) {
+  if (!WriteWholeFile(*file, sealed.text, why)) {
     log::Error("Tolvane: cannot write text file \"{}\": {}", nameFile, why);
     return false;
   }
@@ -83,12 +59,11 @@ std::optional<CipherResult> ReadString(World& world, std::string_view nameFile) 
   if (!file) return CipherResult{{}, why};
   std::error_code error;
   if (!fs::is_regular_file(*file, error)) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return CipherResult{{}, "cannot read " + file->string()};
+  const std::optional<std::string> content = ReadWholeFile(*file);
+  if (!content) return CipherResult{{}, "cannot read " + file->string()};
   const auto settings = CipherSettings::Of(world);
   if (!settings) return CipherResult{{}, "the cipher settings are unusable"};
-  return Decrypt(content, settings->passPhrase, settings->initVectorBytes);
+  return Decrypt(*content, settings->passPhrase, settings->initVectorBytes);
 }
 
 bool RenameFile(const fs::path& fileInfo, std::string_view newName) {

@@ -60,10 +60,7 @@ void MyTime::OnDestroy() { world().WithdrawService<MyTime>(this); }
 DeviceClock& MyTime::Clock() const { return DeviceClock::Of(world()); }
 double MyTime::Counter() const { return Clock().RealtimeSinceStartup(); }
 
-SettingsStore& MyTime::Store() const {
-  if (SettingsStore* store = world().GetService<SettingsStore>()) return *store;
-  return *world().SetService<SettingsStore>(SettingsStore::InMemory());
-}
+SettingsStore& MyTime::Store() const { return SettingsStore::Of(world()); }
 
 ClockBridge* MyTime::Bridge() const { return world().GetService<ClockBridge>(); }
 

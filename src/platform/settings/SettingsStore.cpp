@@ -112,7 +112,10 @@ SettingsStore& Settings() {
     static const std::unique_ptr<SettingsStore> worldless = SettingsStore::InMemory();
     return *worldless;
   }
-  World& world = World::Current();
+  return SettingsStore::Of(World::Current());
+}
+
+SettingsStore& SettingsStore::Of(World& world) {
   if (SettingsStore* store = world.GetService<SettingsStore>()) return *store;
   return *world.SetService<SettingsStore>(SettingsStore::InMemory());
 }

@@ -9,6 +9,8 @@
 
 namespace bf {
 
+class World;
+
 class SettingsStore {
  public:
   // Why a data folder gave no store.
@@ -30,6 +32,8 @@ class SettingsStore {
   static Opening OpenFolder(const std::filesystem::path& folder);
   // A store that lives in memory only (tests, simulator runs without a data folder).
   static std::unique_ptr<SettingsStore> InMemory();
+  // The store of `world`: its service, made in memory when it has none.
+  static SettingsStore& Of(World& world);
   // --data-dir, else BONEFALL_DATA_DIR, else $XDG_DATA_HOME/bonefall, else ~/.local/share/bonefall.
   static std::filesystem::path DefaultFolder(const std::string& dataDirFlag = {});
 

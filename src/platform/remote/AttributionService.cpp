@@ -1,0 +1,31 @@
+#include "platform/remote/AttributionService.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace bf {
+
+namespace {
+constexpr std::size_t kAppKeyDigits = 16;
+}
+
+bool AttributionService::IsValidAppKey(const std::string& appKey) {
+  return appKey.size() == kAppKeyDigits &&
+         std::all_of(appKey.begin(), appKey.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+void AttributionService::PreInit(const std::string& appKey) { preInitialised_ = IsValidAppKey(appKey); }
+
+void AttributionService::Init(const std::string& appKey, const AttributionConfig& config) {
+  const int code = !IsValidAppKey(appKey) ? kInvalidKey : !preInitialised_ ? kNotPreInitialised : kOk;
+  initialised_ = code == kOk;
+  if (config.onInitCompleted) config.onInitCompleted(code);
+  if (!config.onAttribution) return;
+  if (initialised_) {
+    config.onAttribution(kOk, R"({"network":"organic","campaign":""})");
+  } else {
+    config.onAttribution(code, "");
+  }
+}
+
+}  // namespace bf

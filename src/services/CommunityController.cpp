@@ -1,0 +1,82 @@
+#include "services/CommunityController.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/ServiceSettings.h"
+#include "platform/core/World.h"
+#include "platform/device/LinkOpener.h"
+
+namespace bf {
+
+namespace {
+
+const bool kRegistered = ComponentRegistrar<CommunityController>("CommunityController").Register();
+
+// A package name in a query: letters, digits and "._-" as they are, every other byte escaped.
+std::string QueryValue(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) != 0 || c == '.' || c == '_' || c == '-') {
+      out += c;
+    } else {
+      out += fmt::format("%{:02X}", byte);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void CommunityController::Awake() {
+  if (const auto* first = world().GetService<CommunityController>(); first != nullptr && first != this) {
+    world().Destroy(this);
+    return;
+  }
+  world().ProvideService<CommunityController>(this);
+}
+
+void CommunityController::OnDestroy() { world().WithdrawService<CommunityController>(this); }
+
+void CommunityController::Start() {
+  url = AppDetailsPage(ServiceSettings::Of(world()).Section("links").value("applicationId", std::string()));
+}
+
+std::string CommunityController::AppDetailsPage(const std::string& packageName) const {
+  std::string host = ServiceSettings::Of(world()).Section("links").value("storeHost", std::string());
+  while (host.ends_with('/')) host.pop_back();
+  if (host.empty() || packageName.empty()) return {};
+  return fmt::format("{}/store/apps/details?id={}", host, QueryValue(packageName));
+}
+
+void CommunityController::RateGame() {
+  if (url.empty()) {
+    log::Warn("Unable to open URL, invalid OS");
+    return;
+  }
+  LinkOpener::Of(world()).Open(url);
+}
+
+void CommunityController::OpenSetting(const char* key) {
+  const std::string page = ServiceSettings::Of(world()).Section("links").value(key, std::string());
+  if (page.empty()) {
+    log::Warn("links: no \"{}\" in the links settings", key);
+    return;
+  }
+  LinkOpener::Of(world()).Open(page);
+}
+
+void CommunityController::MoreGame() { OpenSetting("makerStorePage"); }
+
+void CommunityController::OpenYoutube() { OpenSetting("makerVideoChannel"); }
+
+void CommunityController::InstallGame(const std::string& packageName) {
+  urls = AppDetailsPage(packageName);
+  if (!urls.empty()) LinkOpener::Of(world()).Open(urls);
+}
+
+}  // namespace bf
