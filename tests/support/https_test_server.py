@@ -11,6 +11,8 @@ Prints the port on its first line, then serves until it is stopped.
   /flaky/NAME/N      no date header for the first N requests to NAME, then /ahead/0
   /slow/SECONDS      answers after SECONDS
   /body/BYTES        a body of BYTES bytes
+  /text/TEXT         the body TEXT (percent-encoded in the path)
+  /status/CODE       an empty answer with that status (429 says Retry-After: 120)
 """
 import email.utils
 import http.server
@@ -35,6 +37,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path = urllib.parse.unquote(self.path)
         date = email.utils.formatdate(usegmt=True)
         body = b"ok"
+        status = 200
         if path.startswith("/date/"):
             date = path[len("/date/"):]
         elif path == "/no-date":
@@ -51,7 +54,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             time.sleep(float(path[len("/slow/"):]))
         elif path.startswith("/body/"):
             body = b"x" * int(path[len("/body/"):])
-        self.send_response_only(200)
+        elif path.startswith("/text/"):
+            body = path[len("/text/"):].encode()
+        elif path.startswith("/status/"):
+            status = int(path[len("/status/"):])
+            body = b""
+        self.send_response_only(status)
+        if status == 429:
+            self.send_header("Retry-After", "120")
         if date is not None:
             self.send_header("Date", date)
         self.send_header("Content-Type", "text/plain")

@@ -92,8 +92,10 @@ struct RemoteConfigService::PendingFetch {
   std::shared_ptr<const HttpRequest> request;
 };
 
-RemoteConfigService::RemoteConfigService(World& world, std::string source)
-    : world_(world), source_(std::move(source)) {}
+RemoteConfigService::RemoteConfigService(World& world, std::string source, HttpOptions http)
+    : world_(world), source_(std::move(source)), http_(std::move(http)) {}
+
+RemoteConfigService::~RemoteConfigService() = default;
 
 bool RemoteConfigService::IsHttps() const { return source_.starts_with("https://"); }
 
@@ -129,7 +131,7 @@ std::shared_ptr<const RemoteTask> RemoteConfigService::FetchAsync() {
   std::shared_ptr<const RemoteTask> task = fetch_->task;
   if (IsHttps()) {
     if (HttpClient* http = world_.GetSystem<HttpClient>()) {
-      fetch_->request = http->Get(source_);
+      fetch_->request = http->Get(source_, http_);
     } else {
       log::Warn("remote config: this game has no web access to fetch from");
       Fail(FetchFailureReason::Error, TaskOutcome::Faulted);

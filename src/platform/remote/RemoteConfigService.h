@@ -24,10 +24,9 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/World.h"
+#include "platform/net/HttpClient.h"
 
 namespace bf {
-
-class HttpRequest;
 
 enum class DependencyStatus {
   Available,
@@ -76,8 +75,9 @@ class RemoteValue {
 
 class RemoteConfigService final : public WorldSystem {
  public:
-  // `source`: a file path or an https:// address.
-  RemoteConfigService(World& world, std::string source);
+  // `source`: a file path or an https:// address, fetched with `http`.
+  RemoteConfigService(World& world, std::string source, HttpOptions http = {});
+  ~RemoteConfigService() override;
 
   DependencyStatus CheckDependencies() const;
   // What a key reads as while the service does not hold it.
@@ -103,6 +103,7 @@ class RemoteConfigService final : public WorldSystem {
 
   World& world_;
   std::string source_;
+  HttpOptions http_;
   std::map<std::string, nlohmann::json> defaults_;
   nlohmann::json fetched_ = nlohmann::json::object();
   nlohmann::json active_ = nlohmann::json::object();
