@@ -48,6 +48,9 @@ std::string UsageText() {
          "  --utc-offset +HH:MM the device's offset from UTC for --clock (default: this machine's)\n"
          "  --input FILE        play the taps, keys and screenshots listed in FILE\n"
          "                      (lines: FRAME tap X Y | FRAME key NAME | FRAME shot PNG)\n"
+         "  --remote-config SOURCE\n"
+         "                      read the remote configuration from this file or https:// address\n"
+         "                      (default: assets/remote-config.json)\n"
          "  --help              show this text\n";
 }
 
@@ -108,6 +111,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       auto v = value();
       if (!v || v->empty()) return fail("bonefall: --input needs a script file");
       o.input = *v;
+    } else if (arg == "--remote-config") {
+      auto v = value();
+      if (!v || v->empty() || (v->find("://") != std::string::npos && !v->starts_with("https://"))) {
+        return fail(fmt::format("bonefall: --remote-config needs a file or an https:// address, got '{}'", Echo(v.value_or(""))));
+      }
+      o.remoteConfig = *v;
     } else {
       return fail(fmt::format("bonefall: unknown option '{}' (see bonefall --help)", Echo(arg)));
     }

@@ -8,6 +8,7 @@
 #include "app/GameClock.h"
 #include "app/InputScript.h"
 #include "app/GameScene.h"
+#include "app/GameServices.h"
 #include "app/LaunchSave.h"
 #include "app/SimCommandLine.h"
 #include "app/Simulator.h"
@@ -67,6 +68,7 @@ std::unique_ptr<World> MakeWorld(const LaunchOptions& options, bool onlineTime, 
   // the save before the services or the clock write to it.
   if (!LoadBootScene(*world)) return nullptr;
   StartGameClock(*world, options, onlineTime);
+  StartGameServices(*world, options, onlineTime);
   // Without a map the game scene opens at its main menu.
   if (options.map) OpenRunWhenGameSceneLoads(*world, *options.map);
   return world;

@@ -17,8 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Folders of assets/ whose JSON is not a template: catalogue tables and settings.
-const std::vector<std::string> kNotTemplates{"Data", "Physics", "Settings"};
+// Folders and files of assets/ whose JSON is not a template: catalogue
+// tables, settings and the remote configuration document.
+const std::vector<std::string> kNotTemplates{"Data", "Physics", "Settings", "remote-config.json"};
 
 // Resource paths ("Level/Canyon") of every template and scene.
 std::vector<std::string> TemplatePaths(const fs::path& root) {

@@ -35,4 +35,8 @@ std::optional<std::string> SystemHostResolver::Resolve(const std::string& host) 
   return std::nullopt;
 }
 
+std::optional<std::string> NoNetworkResolver::Resolve(const std::string& /*host*/) {
+  return std::string("this run does not use the network");
+}
+
 }  // namespace bf

@@ -28,4 +28,10 @@ class SystemHostResolver final : public HostResolver {
   std::optional<std::string> Resolve(const std::string& host) override;
 };
 
+// Every lookup fails: for runs that must replay exactly and never use the network.
+class NoNetworkResolver final : public HostResolver {
+ public:
+  std::optional<std::string> Resolve(const std::string& host) override;
+};
+
 }  // namespace bf
