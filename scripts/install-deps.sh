@@ -22,6 +22,8 @@ PACKAGES=(
   xdotool
   # a throw-away certificate for the tests' local HTTPS server
   openssl
+  # the desktop's browser opener and notification sender (the game runs without them)
+  xdg-utils libnotify-bin
   # content generation (sounds) and the content scripts
   sox espeak-ng python3
 )

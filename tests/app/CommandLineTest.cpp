@@ -22,7 +22,9 @@ TEST(CommandLine, BadInputGivesOneLineErrors) {
       {"--clock"},               {"--clock", "2026-12-20"}, {"--clock", "2026-02-30 10:00:00"},
       {"--clock", "20/12/2026 10:00:00"}, {"--utc-offset", "+07:00"},
       {"--clock", "2026-12-20 10:00:00", "--utc-offset", "7"},
-      {"--clock", "2026-12-20 10:00:00", "--utc-offset", "+15:00"}, {"--input"}};
+      {"--clock", "2026-12-20 10:00:00", "--utc-offset", "+15:00"}, {"--input"},
+      {"--remote-config"},       {"--remote-config", ""},   {"--remote-config", "http://config.test/rc.json"},
+      {"--remote-config", "file:///etc/passwd"}};
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);
     EXPECT_FALSE(r.error.empty()) << args[0];
@@ -45,6 +47,14 @@ TEST(CommandLine, TheGameOpensAtTheMainMenuUnlessAMapIsGiven) {
   auto scripted = ParseCommandLine({"--headless", "--input", "tour.txt"});
   ASSERT_EQ(scripted.error, "");
   EXPECT_EQ(scripted.options.input, "tour.txt");
+}
+
+TEST(CommandLine, RemoteConfigFromAFileOrAnHttpsAddress) {
+  for (const std::string source : {"/tmp/rc.json", "rc.json", "https://config.test/rc.json"}) {
+    auto r = ParseCommandLine({"--remote-config", source});
+    ASSERT_EQ(r.error, "") << source;
+    EXPECT_EQ(r.options.remoteConfig, source);
+  }
 }
 
 TEST(CommandLine, HelpWinsOverEverythingAfterIt) {
