@@ -1,11 +1,14 @@
 // Store, review and maker links, test mode and the other small operations of
-// the services bridge. The link opener, the store review and cross promotion
-// are not in this build yet: each such operation writes its line, runs its
-// callback where it has one, and says that nothing opens.
+// the services bridge. Rate, share, more games and the video channel go to
+// the store review and the community links; cross promotion is not in this
+// build yet: it writes its line and says that nothing opens.
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "services/BridgeController.h"
+#include "services/CommunityController.h"
 #include "services/FPSDisplay.h"
+#include "services/InAppReviewManager.h"
 
 namespace bf {
 
@@ -17,26 +20,27 @@ void Run(const std::function<void()>& callback) {
 }
 }  // namespace
 
+// Callbacks run at once, before the page or the review flow opens.
 void BridgeController::RateGame(const std::function<void()>& onRateRewarded) {
   log::Debug("=====Rate Success=====");
   Run(onRateRewarded);
-  NothingOpens("store review");
+  if (InAppReviewManager* review = world().GetService<InAppReviewManager>()) review->RequestReview();
 }
 
 void BridgeController::ShareGame(const std::function<void()>& onShareRewarded) {
   log::Debug("=====Share Success=====");
   Run(onShareRewarded);
-  NothingOpens("store page");
+  if (CommunityController* community = world().GetService<CommunityController>()) community->MoreGame();
 }
 
 void BridgeController::Moregames() {
   log::Debug("=====Show Moregames success!=====");
-  NothingOpens("store page");
+  if (CommunityController* community = world().GetService<CommunityController>()) community->MoreGame();
 }
 
 void BridgeController::ShowYoutube() {
   log::Debug("=====Show Youtube success!=====");
-  NothingOpens("video channel page");
+  if (CommunityController* community = world().GetService<CommunityController>()) community->OpenYoutube();
 }
 
 void BridgeController::ShowFacebook(const std::function<void()>& callback) {

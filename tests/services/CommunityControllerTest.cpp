@@ -8,6 +8,7 @@
 #include "platform/core/ServiceSettings.h"
 #include "platform/core/World.h"
 #include "platform/device/LinkOpener.h"
+#include "support/RecordingOpener.h"
 #include "platform/device/StoreReview.h"
 #include "services/CommunityController.h"
 #include "services/InAppReviewManager.h"
@@ -17,21 +18,6 @@ namespace bf {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-// Records what would reach the browser; the checks of LinkOpener still apply.
-class RecordingOpener final : public LinkOpener {
- public:
-  explicit RecordingOpener(std::vector<std::string>& opened) : opened_(opened) {}
-
- protected:
-  bool Launch(const std::string& url) override {
-    opened_.push_back(url);
-    return true;
-  }
-
- private:
-  std::vector<std::string>& opened_;
-};
 
 // A store whose review flow can be asked for and shown.
 class AcceptingStore final : public StoreReview {
@@ -56,7 +42,7 @@ class Links : public ::testing::Test {
  protected:
   void Launch(const nlohmann::json& links = kLinks) {
     world_.SetService(std::make_unique<ServiceSettings>(nlohmann::json{{"links", links}}));
-    LinkOpener::Use(world_, std::make_unique<RecordingOpener>(opened_));
+    LinkOpener::Use(world_, std::make_unique<test::RecordingOpener>(opened_));
     GameObject* object = world_.CreateGameObject("Community");
     community_ = object->AddComponent<CommunityController>();
     review_ = object->AddComponent<InAppReviewManager>();
@@ -123,7 +109,7 @@ TEST_F(Links, OnlyPlainHttpsAddressesReachTheBrowserAndNoneIsLogged) {
     nlohmann::json links = kLinks;
     links["makerVideoChannel"] = c.page;
     fresh.SetService(std::make_unique<ServiceSettings>(nlohmann::json{{"links", links}}));
-    LinkOpener::Use(fresh, std::make_unique<RecordingOpener>(opened_));
+    LinkOpener::Use(fresh, std::make_unique<test::RecordingOpener>(opened_));
     auto* community = fresh.CreateGameObject("Community")->AddComponent<CommunityController>();
     fresh.Tick(kFrame);
     test::LogCapture log;
