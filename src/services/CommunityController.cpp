@@ -6,6 +6,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/OnlyCopy.h"
 #include "platform/core/ServiceSettings.h"
 #include "platform/core/World.h"
 #include "platform/device/LinkOpener.h"
@@ -33,11 +34,7 @@ std::string QueryValue(const std::string& text) {
 }  // namespace
 
 void CommunityController::Awake() {
-  if (const auto* first = world().GetService<CommunityController>(); first != nullptr && first != this) {
-    world().Destroy(this);
-    return;
-  }
-  world().ProvideService<CommunityController>(this);
+  OfferOnlyCopy(*this, SecondCopy::DestroyComponent);
 }
 
 void CommunityController::OnDestroy() { world().WithdrawService<CommunityController>(this); }

@@ -3,6 +3,7 @@
 #include "game/RunEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/OnlyCopy.h"
 #include "platform/core/ServiceSettings.h"
 #include "platform/core/World.h"
 #include "platform/net/HostResolver.h"
@@ -18,23 +19,13 @@ constexpr double kFirstCheckSeconds = 0.18;
 constexpr double kDefaultRecheckSeconds = 15.0;
 
 double Positive(const nlohmann::json& section, const char* key, double fallback) {
-  const auto it = section.find(key);
-  if (it == section.end()) return fallback;
-  if (!it->is_number() || it->get<double>() <= 0.0) {
-    log::Warn("connectivity settings: \"{}\" must be a positive number; using {}", key, fallback);
-    return fallback;
-  }
-  return it->get<double>();
+  return ServiceSettings::PositiveNumber(section, "connectivity", key, fallback);
 }
 
 }  // namespace
 
 void ConnectInternetManager::Awake() {
-  if (const auto* first = world().GetService<ConnectInternetManager>(); first != nullptr && first != this) {
-    world().Destroy(this);
-    return;
-  }
-  world().ProvideService<ConnectInternetManager>(this);
+  OfferOnlyCopy(*this, SecondCopy::DestroyComponent);
 }
 
 void ConnectInternetManager::OnDestroy() { world().WithdrawService<ConnectInternetManager>(this); }

@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/OnlyCopy.h"
 #include "platform/core/World.h"
 #include "platform/device/StoreReview.h"
 #include "services/CommunityController.h"
@@ -13,11 +14,7 @@ const bool kRegistered = ComponentRegistrar<InAppReviewManager>("InAppReviewMana
 }
 
 void InAppReviewManager::Awake() {
-  if (const auto* first = world().GetService<InAppReviewManager>(); first != nullptr && first != this) {
-    world().Destroy(this);
-    return;
-  }
-  world().ProvideService<InAppReviewManager>(this);
+  OfferOnlyCopy(*this, SecondCopy::DestroyComponent);
 }
 
 void InAppReviewManager::OnDestroy() { world().WithdrawService<InAppReviewManager>(this); }

@@ -4,6 +4,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/OnlyCopy.h"
 #include "platform/core/World.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/device/LocalNotifications.h"
@@ -43,11 +44,7 @@ const std::array<const char*, 7> NotificationManager::notificationMessages = {
 };
 
 void NotificationManager::Awake() {
-  if (const auto* first = world().GetService<NotificationManager>(); first != nullptr && first != this) {
-    world().Destroy(&gameObject());
-    return;
-  }
-  world().ProvideService<NotificationManager>(this);
+  if (!OfferOnlyCopy(*this, SecondCopy::DestroyObject)) return;
   manager_ = GetComponent<LocalNotifications>();
   if (manager_ == nullptr) log::Warn("notifications: no notification service on \"{}\"; no reminders", name());
 }

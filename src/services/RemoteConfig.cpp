@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/OnlyCopy.h"
 #include "platform/core/ServiceSettings.h"
 #include "platform/core/World.h"
 #include "platform/settings/SettingsStore.h"
@@ -40,11 +41,7 @@ const char* FetchStatusName(LastFetchStatus status) {
 }  // namespace
 
 void RemoteConfig::Awake() {
-  if (const RemoteConfig* first = world().GetService<RemoteConfig>(); first != nullptr && first != this) {
-    world().Destroy(&gameObject());
-    return;
-  }
-  world().ProvideService<RemoteConfig>(this);
+  OfferOnlyCopy(*this, SecondCopy::DestroyObject);
 }
 
 void RemoteConfig::OnDestroy() { world().WithdrawService<RemoteConfig>(this); }
@@ -56,15 +53,8 @@ void RemoteConfig::Start() {
 RemoteConfigService* RemoteConfig::Service() const { return world().GetSystem<RemoteConfigService>(); }
 
 double RemoteConfig::FetchLimitSeconds() const {
-  const nlohmann::json& section = ServiceSettings::Of(world()).Section("remoteConfig");
-  const auto limit = section.find("fetchLimitSeconds");
-  if (limit == section.end()) return kDefaultFetchLimitSeconds;
-  if (!limit->is_number() || limit->get<double>() <= 0.0) {
-    log::Warn("remote config settings: \"fetchLimitSeconds\" must be a positive number; using {}",
-              kDefaultFetchLimitSeconds);
-    return kDefaultFetchLimitSeconds;
-  }
-  return limit->get<double>();
+  return ServiceSettings::PositiveNumber(ServiceSettings::Of(world()).Section("remoteConfig"), "remoteConfig",
+                                        "fetchLimitSeconds", kDefaultFetchLimitSeconds);
 }
 
 RemoteValue RemoteConfig::GetConfigValue(const std::string& key) const {

@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/OnlyCopy.h"
 #include "platform/core/ServiceSettings.h"
 #include "platform/core/World.h"
 
@@ -12,11 +13,7 @@ const bool kRegistered = ComponentRegistrar<SEManager>("SEManager").Register();
 }
 
 void SEManager::Awake() {
-  if (const SEManager* first = world().GetService<SEManager>(); first != nullptr && first != this) {
-    world().Destroy(&gameObject());
-    return;
-  }
-  world().ProvideService<SEManager>(this);
+  OfferOnlyCopy(*this, SecondCopy::DestroyObject);
 }
 
 void SEManager::OnDestroy() { world().WithdrawService<SEManager>(this); }

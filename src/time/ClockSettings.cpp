@@ -9,15 +9,8 @@ namespace {
 
 constexpr std::string_view kHttps = "https://";
 
-// A positive number under `key`, else `fallback` (logged when something else is there).
 double PositiveNumber(const nlohmann::json& section, const char* key, double fallback) {
-  const auto it = section.find(key);
-  if (it == section.end()) return fallback;
-  if (!it->is_number() || it->get<double>() <= 0.0) {
-    log::Warn("clock settings: \"{}\" must be a positive number; using {}", key, fallback);
-    return fallback;
-  }
-  return it->get<double>();
+  return ServiceSettings::PositiveNumber(section, "clock", key, fallback);
 }
 
 }  // namespace

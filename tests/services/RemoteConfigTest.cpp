@@ -57,6 +57,13 @@ class RemoteConfigWorld {
     for (const auto& [key, value] : kStoredBefore) store->SetFloat(key, value);
     for (const auto& [key, value] : kStoredFlagsBefore) store->SetInt(key, value);
   }
+  // The seconds are kept as floats, the flags and the count as ints.
+  void ExpectStored(const std::vector<std::pair<std::string, double>>& expected) {
+    for (const auto& [key, value] : expected) {
+      const bool seconds = key == "TimeShowAds" || key == "TimeShowAdsIngame";
+      EXPECT_EQ(seconds ? store->GetFloat(key) : store->GetInt(key), value) << key;
+    }
+  }
   void ExpectEarlierLaunchKept() {
     for (const auto& [key, value] : kStoredBefore) EXPECT_EQ(store->GetFloat(key), value) << key;
     for (const auto& [key, value] : kStoredFlagsBefore) EXPECT_EQ(store->GetInt(key), value) << key;
@@ -99,13 +106,8 @@ TEST(RemoteConfig, SuccessfulFetchStoresTheRemoteValues) {
   game.StoreEarlierLaunch();
   test::LogCapture log(test::LogCapture::From::Info);
   ASSERT_TRUE(game.RunUntilDone(1.0));
-  EXPECT_EQ(game.store->GetFloat("TimeShowAds"), 30.0f);
-  EXPECT_EQ(game.store->GetInt("OpenAdsOnAwake"), 0);
-  EXPECT_EQ(game.store->GetInt("CanShowAdsIngame"), 1);
-  EXPECT_EQ(game.store->GetFloat("TimeShowAdsIngame"), 25.0f);
-  EXPECT_EQ(game.store->GetInt("CanShowAOA"), 0);
-  EXPECT_EQ(game.store->GetInt("aoa_show"), 3);  // a real number, truncated
-  EXPECT_EQ(game.store->GetInt("ShowAdsPlay"), 1);
+  game.ExpectStored({{"OpenAdsOnAwake", 0}, {"TimeShowAds", 30}, {"CanShowAdsIngame", 1}, {"TimeShowAdsIngame", 25},
+                     {"CanShowAOA", 0}, {"aoa_show", 3} /* a real number, truncated */, {"ShowAdsPlay", 1}});
   EXPECT_EQ(log.Count("Fetch completed successfully!"), 1);
   EXPECT_EQ(log.Count("CanShowAdsPLay : True       showAdsPlay"), 1);
   EXPECT_EQ(game.config->dependencyStatus, DependencyStatus::Available);
@@ -117,13 +119,8 @@ TEST(RemoteConfig, KeysTheServiceLacksKeepTheDefaults) {
   RemoteConfigWorld game(Document("success"));
   game.StoreEarlierLaunch();
   ASSERT_TRUE(game.RunUntilDone(1.0));
-  EXPECT_EQ(game.store->GetInt("OpenAdsOnAwake"), 1);
-  EXPECT_EQ(game.store->GetFloat("TimeShowAds"), 20.0f);
-  EXPECT_EQ(game.store->GetInt("CanShowAdsIngame"), 0);
-  EXPECT_EQ(game.store->GetFloat("TimeShowAdsIngame"), 40.0f);
-  EXPECT_EQ(game.store->GetInt("CanShowAOA"), 1);
-  EXPECT_EQ(game.store->GetInt("aoa_show"), 2);
-  EXPECT_EQ(game.store->GetInt("ShowAdsPlay"), 0);
+  game.ExpectStored({{"OpenAdsOnAwake", 1}, {"TimeShowAds", 20}, {"CanShowAdsIngame", 0}, {"TimeShowAdsIngame", 40},
+                     {"CanShowAOA", 1}, {"aoa_show", 2}, {"ShowAdsPlay", 0}});
 }
 
 TEST(RemoteConfig, AdvertGapsBelowTheMinimumAreRaised) {

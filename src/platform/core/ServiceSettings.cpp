@@ -36,4 +36,15 @@ const nlohmann::json& ServiceSettings::Section(const std::string& name) const {
   return it != document_.end() && it->is_object() ? *it : kEmpty;
 }
 
+double ServiceSettings::PositiveNumber(const nlohmann::json& section, const char* sectionName, const char* key,
+                                       double fallback) {
+  const auto it = section.find(key);
+  if (it == section.end()) return fallback;
+  if (!it->is_number() || it->get<double>() <= 0.0) {
+    log::Warn("{} settings: \"{}\" must be a positive number; using {}", sectionName, key, fallback);
+    return fallback;
+  }
+  return it->get<double>();
+}
+
 }  // namespace bf

@@ -23,6 +23,10 @@ class ServiceSettings {
 
   // The named section, or an empty object when it is absent or not an object.
   const nlohmann::json& Section(const std::string& name) const;
+  // A positive number under `key` of a section, else `fallback` (logged, naming
+  // the section, when something else is there).
+  static double PositiveNumber(const nlohmann::json& section, const char* sectionName, const char* key,
+                               double fallback);
 
  private:
   nlohmann::json document_;
