@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/ServiceSettings.h"
+#include "platform/core/World.h"
+#include "services/SEManager.h"
+#include "support/LogCapture.h"
+
+namespace bf {
+namespace {
+
+TEST(SEManager, StartsWithTheKeyFromTheSettingsAndNeverLogsIt) {
+  struct Case {
+    const char* appKey;
+    bool initialised;
+  };
+  const Case cases[] = {{"7f3a9c21d4e8b650", true}, {"7F3A9C21D4E8B650", true}, {"7f3a9c21d4e8b65", false},
+                        {"7f3a9c21d4e8b65g", false}, {"", false}};
+  for (const Case& c : cases) {
+    World world;
+    world.SetService(std::make_unique<ServiceSettings>(nlohmann::json{{"attribution", {{"appKey", c.appKey}}}}));
+    auto* manager = world.CreateGameObject("SE Manager")->AddComponent<SEManager>();
+    test::LogCapture log(test::LogCapture::From::Info);
+    manager->InitSDK();
+    EXPECT_EQ(manager->initialised(), c.initialised) << c.appKey;
+    EXPECT_EQ(log.Count("not 16 hexadecimal digits"), c.initialised ? 0 : 1) << c.appKey;
+    if (*c.appKey != '\0') {
+      EXPECT_EQ(log.Count(c.appKey), 0) << c.appKey;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bf
