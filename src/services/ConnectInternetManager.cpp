@@ -1,5 +1,7 @@
 #include "services/ConnectInternetManager.h"
 
+#include <algorithm>
+
 #include "game/RunEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
@@ -17,6 +19,8 @@ const bool kRegistered = ComponentRegistrar<ConnectInternetManager>("ConnectInte
 
 constexpr double kFirstCheckSeconds = 0.18;
 constexpr double kDefaultRecheckSeconds = 15.0;
+// More names than this would only lengthen an offline check.
+constexpr double kMostAttempts = 100.0;
 
 double Positive(const nlohmann::json& section, const char* key, double fallback) {
   return ServiceSettings::PositiveNumber(section, "connectivity", key, fallback);
@@ -37,7 +41,7 @@ void ConnectInternetManager::Start() {
 ProbeSettings ConnectInternetManager::Probing() const {
   const nlohmann::json& section = ServiceSettings::Of(world()).Section("connectivity");
   ProbeSettings settings;
-  settings.attempts = static_cast<int>(Positive(section, "attempts", settings.attempts));
+  settings.attempts = static_cast<int>(std::clamp(Positive(section, "attempts", settings.attempts), 1.0, kMostAttempts));
   settings.giveUpSeconds = Positive(section, "giveUpSeconds", settings.giveUpSeconds);
   settings.overallLimitSeconds = Positive(section, "overallLimitSeconds", settings.overallLimitSeconds);
   return settings;
