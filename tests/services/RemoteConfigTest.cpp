@@ -185,17 +185,21 @@ TEST(RemoteConfig, MissingServicesNeverStopTheGame) {
     const char* name;
     std::optional<nlohmann::json> document;
     std::string source;
+    const char* line;
   };
   const Case cases[] = {
-      {"services unavailable", nlohmann::json{{"dependencyStatus", "UnavailableUpdating"}}, {}},
-      {"no service", std::nullopt, {}},
-      {"unreadable document", std::nullopt, "/nonexistent/remote-config.json"},
+      {"services unavailable", nlohmann::json{{"dependencyStatus", "UnavailableUpdating"}}, {},
+       "dependencies are unresolved (UnavailableUpdating)"},
+      {"no service", std::nullopt, {}, "dependencies are unresolved (UnavailableMissing)"},
+      {"unreadable document", std::nullopt, "/nonexistent/remote-config.json",
+       "cannot read /nonexistent/remote-config.json"},
   };
   for (const Case& c : cases) {
     RemoteConfigWorld game(c.document, c.source);
     game.StoreEarlierLaunch();
     test::LogCapture log;
     EXPECT_TRUE(game.RunUntilDone(1.0)) << c.name;
+    EXPECT_GE(log.Count(c.line), 1) << c.name;
     game.ExpectEarlierLaunchKept();
   }
 }
