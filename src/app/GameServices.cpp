@@ -9,7 +9,6 @@
 #include "platform/net/HttpClient.h"
 #include "platform/remote/RemoteConfigService.h"
 #include "services/CommunityController.h"
-#include "services/ConnectInternetManager.h"
 #include "services/InAppReviewManager.h"
 #include "services/NotificationManager.h"
 #include "services/RemoteConfig.h"
@@ -35,8 +34,9 @@ void StartRemoteConfig(World& world, const LaunchOptions& options) {
 
 void StartGameServices(World& world, const LaunchOptions& options, bool online) {
   StartRemoteConfig(world, options);
+  // The bridge makes the connectivity checker on its first frame; this only
+  // decides what it may reach.
   if (!online) HostResolver::Use(world, std::make_shared<NoNetworkResolver>());
-  world.CreateGameObject(ConnectInternetManager::kObjectName)->AddComponent<ConnectInternetManager>();
 
   GameObject* reminders = world.CreateGameObject("Notification Manager");
   reminders->SetActive(false);

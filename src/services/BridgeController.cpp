@@ -27,8 +27,6 @@ const bool kRegistered =
 
 constexpr int kTestModeTouches = 3;
 
-bool TypeInBuild(const char* componentType) { return ComponentRegistry::Instance().Find(componentType) != nullptr; }
-
 }  // namespace
 
 SettingsStore& BridgeController::Store() const { return ::bf::Settings(); }
@@ -79,13 +77,13 @@ Routine BridgeController::StartSequence() {
   lastTimeShowAd_ = lastTimeShowAdIngame_ = GameClock();
   MakeConnectivityChecker();
 
-  const auto remoteConfigUp = [this] { return world().GetService<RemoteConfigSource>() != nullptr; };
-  if (!TypeInBuild(RemoteConfigSource::kComponentType)) {
-    log::Debug("services: this build has no remote configuration yet; the advert settings stay as stored");
+  // The launcher starts the remote configuration before the first frame; a
+  // world without one by now (the simulator, tests) has none to wait for.
+  if (world().GetService<RemoteConfigSource>() == nullptr) {
+    log::Debug("services: no remote configuration in this world; the advert settings stay as stored");
     remoteConfigUnavailable_ = true;
   } else {
-    if (!remoteConfigUp()) co_await UntilReadyOrTimeUp(remoteConfigUp);
-    if (remoteConfigUp() && !isCheckFirebase) co_await UntilReadyOrTimeUp([this] { return isCheckFirebase; });
+    if (!isCheckFirebase) co_await UntilReadyOrTimeUp([this] { return isCheckFirebase; });
     if (!isCheckFirebase) {
       log::Warn("services: the remote configuration and analytics did not start within {} s; going on with the "
                 "stored advert settings",

@@ -12,8 +12,9 @@
 // marks the first launch, waits for the clock, then clears the test flag at
 // the first touch unless exactly three fingers lie in the upper half of the
 // screen. Each wait for another service gives up after serviceWaitSeconds
-// (real time) with a log line, and a service this build does not have is
-// given up at once: the game goes on with the settings already stored.
+// (real time) with a log line; a world with no remote configuration by then
+// and a build without a connectivity checker are given up at once: the game
+// goes on with the settings already stored.
 //
 // Without an ad adapter (the simulator, tests) no advert is ever ready: an
 // interstitial request closes at once and a rewarded request runs no callback.

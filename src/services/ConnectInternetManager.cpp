@@ -29,10 +29,16 @@ double Positive(const nlohmann::json& section, const char* key, double fallback)
 }  // namespace
 
 void ConnectInternetManager::Awake() {
-  OfferOnlyCopy(*this, SecondCopy::DestroyComponent);
+  // An answer already offered for the world (a stand-in) is left in place.
+  if (OfferOnlyCopy(*this, SecondCopy::DestroyComponent) && world().GetService<Connectivity>() == nullptr) {
+    world().ProvideService<Connectivity>(this);
+  }
 }
 
-void ConnectInternetManager::OnDestroy() { world().WithdrawService<ConnectInternetManager>(this); }
+void ConnectInternetManager::OnDestroy() {
+  world().WithdrawService<ConnectInternetManager>(this);
+  world().WithdrawService<Connectivity>(this);
+}
 
 void ConnectInternetManager::Start() {
   if (world().GetService<ConnectInternetManager>() == this) StartRoutine(CheckAfterRealSeconds(kFirstCheckSeconds, true));
@@ -70,8 +76,11 @@ void ConnectInternetManager::Check() {
   if (const MyTime* clock = world().GetService<MyTime>()) {
     for (int i = 0; i < Probing().attempts; ++i) hosts.push_back(clock->GetHostNameOrAddress(i));
     std::erase(hosts, std::string());
+    if (hosts.empty()) log::Warn("connectivity: the clock has no host names to probe; counting as offline");
+  } else {
+    // The simulator and tests run without a clock: nothing to probe.
+    log::Debug("connectivity: no clock in this world; counting as offline");
   }
-  if (hosts.empty()) log::Warn("connectivity: the clock has no host names to probe; counting as offline");
   probe_ = std::make_unique<HostProbe>(HostResolver::Of(world()), std::move(hosts), Probing());
 }
 

@@ -4,8 +4,9 @@
 // is taken on the main thread). isOnline gates app-open adverts. The first
 // check runs 0.18 s after creation; while offline it is repeated every
 // "recheckSeconds" of real time; a return to the game while the game scene
-// is up checks again. One per world, offered as a world service; a second
-// copy destroys itself.
+// is up checks again. The bridge makes it at start-up. One per world, offered
+// as a world service (and as the world's Connectivity); a second copy
+// destroys itself.
 //
 // Its numbers are the "connectivity" section of assets/Settings/services.json:
 //   { "attempts": 10, "giveUpSeconds": 5, "overallLimitSeconds": 6, "recheckSeconds": 15 }
@@ -14,13 +15,13 @@
 
 #include "platform/core/Component.h"
 #include "platform/device/WifiState.h"
+#include "services/Connectivity.h"
 #include "services/HostProbe.h"
 
 namespace bf {
 
-class ConnectInternetManager : public Component {
+class ConnectInternetManager : public Component, public Connectivity {
  public:
-  static constexpr const char* kObjectName = "Connect Internet Manager";
 
   void Awake() override;
   void Start() override;
@@ -36,6 +37,7 @@ class ConnectInternetManager : public Component {
 
   bool isFirst = false;   // a check has been started
   bool isOnline = false;  // the last finished check's answer
+  bool IsOnline() const override { return isOnline; }
   std::function<void()> onConnectInternet;
   std::function<void()> onDisconnectInternet;
   // A check has finished since creation.

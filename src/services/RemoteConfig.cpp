@@ -41,10 +41,13 @@ const char* FetchStatusName(LastFetchStatus status) {
 }  // namespace
 
 void RemoteConfig::Awake() {
-  OfferOnlyCopy(*this, SecondCopy::DestroyObject);
+  if (OfferOnlyCopy(*this, SecondCopy::DestroyObject)) world().ProvideService<RemoteConfigSource>(this);
 }
 
-void RemoteConfig::OnDestroy() { world().WithdrawService<RemoteConfig>(this); }
+void RemoteConfig::OnDestroy() {
+  world().WithdrawService<RemoteConfig>(this);
+  world().WithdrawService<RemoteConfigSource>(this);
+}
 
 void RemoteConfig::Start() {
   if (world().GetService<RemoteConfig>() == this) StartRoutine(StartUp());
@@ -62,6 +65,14 @@ RemoteValue RemoteConfig::GetConfigValue(const std::string& key) const {
   return service != nullptr ? service->GetValue(platform + key) : RemoteValue();
 }
 
+std::optional<std::string> RemoteConfig::Value(const std::string& key) const {
+  const RemoteConfigService* service = Service();
+  if (service == nullptr) return std::nullopt;
+  std::string text = service->GetValue(key).StringValue();
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
 Routine RemoteConfig::StartUp() {
   // The check answers on a later frame, as the service's own does.
   co_await NextFrame();
@@ -73,7 +84,10 @@ Routine RemoteConfig::StartUp() {
     FinishStartUp();
     co_return;
   }
-  if (BridgeController* bridge = world().GetService<BridgeController>()) bridge->LogEvent("app_open");
+  if (BridgeController* bridge = world().GetService<BridgeController>()) {
+    bridge->LogEvent("app_open");
+    bridge->isCheckFirebase = true;
+  }
   log::Warn("Init Remote Config");
   service->SetDefaults(RemoteAdSettings::Defaults(platform));
   StartRoutine(FetchDataAsync());

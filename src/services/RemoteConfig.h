@@ -8,17 +8,20 @@
 // pending fetch, or one that does not answer within "fetchLimitSeconds" (the
 // "remoteConfig" section of assets/Settings/services.json, real time) are
 // logged, and the game plays on with the settings stored by earlier launches
-// (their defaults on the first). The start-up counts as done, which releases
-// the boot's wait, once the fetch has been settled that way or applied, so
-// the boot's app-open decision already sees this launch's values.
+// (their defaults on the first). Once the services answer as available, the
+// bridge's isCheckFirebase is set, which releases the boot's and the clock's
+// waits; the start-up counts as done once the fetch has been settled that way
+// or applied. It is also the world's RemoteConfigSource while it lives.
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/remote/RemoteConfigService.h"
+#include "services/RemoteConfigSource.h"
 
 namespace bf {
 
-class RemoteConfig : public Component {
+class RemoteConfig : public Component, public RemoteConfigSource {
  public:
   // Put in front of every key asked for.
   static constexpr const char* platform = "android_";
@@ -33,6 +36,8 @@ class RemoteConfig : public Component {
   bool isStartUpDone() const { return startUpDone_; }
   // The active value of `key` (without the prefix); empty when the service is missing.
   RemoteValue GetConfigValue(const std::string& key) const;
+  // RemoteConfigSource: the active text of the whole key (prefix included); none when empty or missing.
+  std::optional<std::string> Value(const std::string& key) const override;
 
  private:
   Routine StartUp();

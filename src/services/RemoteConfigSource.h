@@ -1,8 +1,8 @@
 #pragma once
 // What the bridge and the analytics wrapper read of the remote configuration:
 // the values the service reports as active. The remote-configuration
-// component of the boot scene offers itself as this world service while it
-// lives; a build without one goes on with the settings stored by earlier
+// component the launcher starts offers itself as this world service while it
+// lives; a world without one goes on with the settings stored by earlier
 // launches. As at the service itself, a key it does not hold reads as false,
 // 0 or "".
 #include <optional>
@@ -12,10 +12,6 @@ namespace bf {
 
 class RemoteConfigSource {
  public:
-  // The registered type of the remote-configuration component; a build
-  // without it has no remote configuration, and the boot does not wait for one.
-  static constexpr const char* kComponentType = "RemoteConfig";
-
   virtual ~RemoteConfigSource() = default;
   // The text the service holds for `key`; none when it holds nothing.
   virtual std::optional<std::string> Value(const std::string& key) const = 0;

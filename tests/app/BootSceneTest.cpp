@@ -19,8 +19,8 @@
 namespace bf {
 namespace {
 
-// The remote configuration and the connectivity checker, which this build
-// does not have yet, as they would be once up.
+// Stand-ins for the remote configuration and the connectivity answer, as
+// they would be once up.
 struct UpServices : RemoteConfigSource, Connectivity {
   explicit UpServices(bool isOnline) : online(isOnline) {}
   std::optional<std::string> Value(const std::string&) const override { return std::nullopt; }

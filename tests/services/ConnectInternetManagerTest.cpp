@@ -62,9 +62,9 @@ class StandInResolver final : public HostResolver {
   std::vector<std::string> asked_;
 };
 
-class Connectivity : public ::testing::Test {
+class ConnectivityChecker : public ::testing::Test {
  protected:
-  Connectivity() {
+  ConnectivityChecker() {
     world_.SetService(std::make_unique<ServiceSettings>(nlohmann::json{
         {"clock", {{"urls", {"https://a.example", "https://b.example", "https://c.example", "https://d.example",
                              "https://e.example"}}}},
@@ -73,7 +73,7 @@ class Connectivity : public ::testing::Test {
     world_.CreateGameObject("MyTime")->AddComponent<MyTime>();
     checker_ = world_.CreateGameObject(ConnectInternetManager::kObjectName)->AddComponent<ConnectInternetManager>();
   }
-  ~Connectivity() override { resolver_->Hold(false); }
+  ~ConnectivityChecker() override { resolver_->Hold(false); }
 
   // Frames until `done` holds, giving the probe's thread real time; false when it still does not.
   bool RunUntil(const std::function<bool()>& done, double wallSeconds = 5.0) {
@@ -96,7 +96,7 @@ class Connectivity : public ::testing::Test {
   ConnectInternetManager* checker_;
 };
 
-TEST_F(Connectivity, OfflineAtStartTriesEveryHostTwiceThenRechecksAndComesOnline) {
+TEST_F(ConnectivityChecker, OfflineAtStartTriesEveryHostTwiceThenRechecksAndComesOnline) {
   test::LogCapture log;
   int connected = 0, disconnected = 0;
   checker_->onConnectInternet = [&] { ++connected; };
@@ -120,7 +120,7 @@ TEST_F(Connectivity, OfflineAtStartTriesEveryHostTwiceThenRechecksAndComesOnline
   EXPECT_EQ(resolver_->Asked().size(), 11u);  // the first name answered
 }
 
-TEST_F(Connectivity, RecheckRunsInRealTimeWhileTheGameIsPaused) {
+TEST_F(ConnectivityChecker, RecheckRunsInRealTimeWhileTheGameIsPaused) {
   world_.time().timeScale = 0.0f;
   ASSERT_TRUE(RunUntilAnswered());
   resolver_->SetOnline(true);
@@ -128,7 +128,7 @@ TEST_F(Connectivity, RecheckRunsInRealTimeWhileTheGameIsPaused) {
   EXPECT_TRUE(RunUntil([&] { return checker_->isOnline; }));
 }
 
-TEST_F(Connectivity, SlowFailuresGiveUpAfterTheirTimeLimit) {
+TEST_F(ConnectivityChecker, SlowFailuresGiveUpAfterTheirTimeLimit) {
   test::LogCapture log;
   resolver_->SetDelay(std::chrono::milliseconds(300));
   ASSERT_TRUE(RunUntilAnswered(10.0));
@@ -139,7 +139,7 @@ TEST_F(Connectivity, SlowFailuresGiveUpAfterTheirTimeLimit) {
 
 // A lookup the system never answers must not hold the game: frames go on and
 // the check ends offline at the overall limit.
-TEST_F(Connectivity, HungLookupEndsOfflineAtTheOverallLimitWithoutFreezingFrames) {
+TEST_F(ConnectivityChecker, HungLookupEndsOfflineAtTheOverallLimitWithoutFreezingFrames) {
   resolver_->Hold(true);
   const auto start = std::chrono::steady_clock::now();
   int frames = 0;
@@ -154,7 +154,7 @@ TEST_F(Connectivity, HungLookupEndsOfflineAtTheOverallLimitWithoutFreezingFrames
   EXPECT_EQ(resolver_->Asked().size(), 1u);
 }
 
-TEST_F(Connectivity, ReturningToTheGameChecksOnlyOnceTheGameSceneIsUp) {
+TEST_F(ConnectivityChecker, ReturningToTheGameChecksOnlyOnceTheGameSceneIsUp) {
   resolver_->SetOnline(true);
   ASSERT_TRUE(RunUntilAnswered());
   ASSERT_EQ(resolver_->Asked().size(), 1u);
@@ -170,7 +170,7 @@ TEST_F(Connectivity, ReturningToTheGameChecksOnlyOnceTheGameSceneIsUp) {
   EXPECT_TRUE(RunUntil([&] { return resolver_->Asked().size() == 2u; }));
 }
 
-TEST_F(Connectivity, SecondCopyRemovesItself) {
+TEST_F(ConnectivityChecker, SecondCopyRemovesItself) {
   auto* second = world_.CreateGameObject("Second")->AddComponent<ConnectInternetManager>();
   (void)second;
   world_.Tick(kFrame);
