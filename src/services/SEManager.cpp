@@ -22,13 +22,13 @@ void SEManager::InitSDK() {
   log::Debug("attribution: starting");
   const nlohmann::json& section = ServiceSettings::Of(world()).Section("attribution");
   const std::string appKey = section.value("appKey", std::string());
-  if (!AttributionService::IsValidAppKey(appKey)) {
+  if (!AttributionClient::IsValidAppKey(appKey)) {
     log::Warn("attribution: \"appKey\" in the attribution settings is not 16 hexadecimal digits; starting anyway");
   }
   AttributionConfig config;  // logging on, every other switch off, no wait, no social network id
   config.onInitCompleted = [](int code) { log::Debug("attribution: start-up finished with code {}", code); };
   config.onAttribution = [](int code, const std::string& data) {
-    if (code != AttributionService::kOk) {
+    if (code != AttributionClient::kOk) {
       log::Debug("attribution: failed with code {}", code);
     } else {
       log::Debug("attribution: {}", data);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/remote/AttributionService.h"
+#include "platform/remote/AttributionClient.h"
 
 namespace bf {
 
@@ -21,7 +21,7 @@ class SEManager : public Component {
   bool initialised() const { return service_.initialised(); }
 
  private:
-  AttributionService service_;
+  AttributionClient service_;
 };
 
 }  // namespace bf

@@ -25,7 +25,7 @@ struct AttributionConfig {
   std::function<void(int code)> onInitCompleted;
 };
 
-class AttributionService {
+class AttributionClient {
  public:
   static constexpr int kOk = 0;
   static constexpr int kInvalidKey = 1;

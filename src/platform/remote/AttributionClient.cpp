@@ -1,4 +1,4 @@
-#include "platform/remote/AttributionService.h"
+#include "platform/remote/AttributionClient.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,14 +9,14 @@ namespace {
 constexpr std::size_t kAppKeyDigits = 16;
 }
 
-bool AttributionService::IsValidAppKey(const std::string& appKey) {
+bool AttributionClient::IsValidAppKey(const std::string& appKey) {
   return appKey.size() == kAppKeyDigits &&
          std::all_of(appKey.begin(), appKey.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
-void AttributionService::PreInit(const std::string& appKey) { preInitialised_ = IsValidAppKey(appKey); }
+void AttributionClient::PreInit(const std::string& appKey) { preInitialised_ = IsValidAppKey(appKey); }
 
-void AttributionService::Init(const std::string& appKey, const AttributionConfig& config) {
+void AttributionClient::Init(const std::string& appKey, const AttributionConfig& config) {
   const int code = !IsValidAppKey(appKey) ? kInvalidKey : !preInitialised_ ? kNotPreInitialised : kOk;
   initialised_ = code == kOk;
   if (config.onInitCompleted) config.onInitCompleted(code);
