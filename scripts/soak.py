@@ -66,10 +66,15 @@ class Catalogue:
         return [str(a) for a in args]
 
 
+# Report fields that are null when the moment never came (the body never
+# rested, the rider never left): absence, not a broken number.
+MAY_BE_ABSENT = {"rest_seconds", "left_vehicle_seconds"}
+
+
 def non_finite(value, path="report"):
     """Where a report holds NaN, an infinity or a null (the JSON writer's word for both)."""
     if value is None:
-        return [path]
+        return [] if path.rsplit(".", 1)[-1] in MAY_BE_ABSENT else [path]
     if isinstance(value, float) and not math.isfinite(value):
         return [path]
     if isinstance(value, dict):
