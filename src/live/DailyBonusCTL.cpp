@@ -3,12 +3,12 @@
 #include "live/DailyBonus.h"
 #include "live/DailyPlan.h"
 #include "live/LiveRandom.h"
-#include "live/TweenPlay.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/tween/Tween.h"
 #include "profile/CatalogueUnlocks.h"
 #include "profile/Func.h"
 #include "run/MainMenuCalls.h"
@@ -141,7 +141,12 @@ void DailyBonusCTL::FillTiles(const Func& profile) {
   }
 }
 
-void DailyBonusCTL::PlayAnimDaily() { ReplayAll(settings._ListAnimDaily); }
+void DailyBonusCTL::PlayAnimDaily() {
+  for (const Ref<GameObject>& node : settings._ListAnimDaily) {
+    if (!node) continue;
+    for (Tween* tween : node->GetComponents<Tween>()) tween->Replay();
+  }
+}
 
 void DailyBonusCTL::Recieve() {
   Claim(false);

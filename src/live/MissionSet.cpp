@@ -6,7 +6,6 @@
 #include "live/MissionCandidates.h"
 #include "live/MissionProgress.h"
 #include "live/MissionText.h"
-#include "live/TweenPlay.h"
 #include "localization/LanguageCTL.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
@@ -164,7 +163,7 @@ void MissionSet::StartFillRun() {
   // The run screen that carries the missions may have come up this very frame.
   Load();
   NewRun();
-  if (Tween* slide = settings._PnlMissionStart.Get()) Replay(*slide, true);
+  if (Tween* slide = settings._PnlMissionStart.Get()) slide->Replay(true);
   StopRoutine(banner_);
   banner_ = StartRoutine(Fill({settings._ImgFillStart, settings._TxtCountStartGame, settings._TxtRewardCoinStartGame,
                                false}));
@@ -215,7 +214,7 @@ Routine MissionSet::Fill(Bar bar) {
 
   if (!bar.endPanel) {
     co_await WaitSeconds(kBannerHoldSeconds);
-    if (Tween* slide = settings._PnlMissionStart.Get()) Replay(*slide, false);
+    if (Tween* slide = settings._PnlMissionStart.Get()) slide->Replay(false);
   } else if (IsComplete()) {
     Show(settings.BtnReceive, true);
     for (int i = 0; i < kBlinks && bar.fill; ++i) {

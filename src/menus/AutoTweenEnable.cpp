@@ -1,6 +1,5 @@
 #include "menus/AutoTweenEnable.h"
 
-#include "menus/TweenReplay.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/tween/TweenAlpha.h"
 #include "platform/tween/TweenPosition.h"
@@ -28,14 +27,14 @@ void AutoTweenEnable::OnEnable() {
     if (i == 0) {
       fade->PlayForward();
     } else {
-      ReplayForward(*fade);
+      fade->Replay();
     }
   }
   for (const Ref<TweenScale>& grow : settings.twss) {
-    if (TweenScale* t = grow.Get()) ReplayForward(*t);
+    if (TweenScale* t = grow.Get()) t->Replay();
   }
   for (const Ref<TweenPosition>& move : settings.twps) {
-    if (TweenPosition* t = move.Get()) ReplayForward(*t);
+    if (TweenPosition* t = move.Get()) t->Replay();
   }
 }
 

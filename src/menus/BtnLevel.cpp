@@ -7,7 +7,6 @@
 #include "menus/LevelCTL.h"
 #include "menus/MainMenuCTL.h"
 #include "menus/MenuPeers.h"
-#include "menus/TweenReplay.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -106,7 +105,7 @@ void BtnLevel::AnimShowMap(float delay) {
   appear->to = Vec3(1.0f);
   appear->duration = kAppearSeconds;
   appear->delay = delay;
-  ReplayForward(*appear);
+  appear->Replay();
 }
 
 void BtnLevel::StartRun(bool trial) {
@@ -166,7 +165,7 @@ void BtnLevel::ClickShowMap() {
   // Open or closed by the flag, not by the panel's scale, which moves while it animates.
   if (!open_) {
     open_ = true;
-    if (panel) ReplayForward(*panel);
+    if (panel) panel->Replay();
     ShowLabel(settings._TxtNameLevel2, false);
     if (catalogue) catalogue->ClickShowLevel(this);
   } else {

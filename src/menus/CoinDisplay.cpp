@@ -8,7 +8,6 @@
 
 #include "menus/EffectCoin.h"
 #include "menus/MenuPeers.h"
-#include "menus/TweenReplay.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -117,7 +116,7 @@ Routine CoinDisplay::PopUp(int textCoin) {
   // Half a tenth less one per tick, at least one, never past the amount.
   const int perTick = std::max(1, step / 2 - 1);
   if (pulse) {
-    ReplayForward(*pulse);
+    pulse->Replay();
     pulse->SetEnabled(false);  // at its start, played once the count is done
   }
   log::Debug("tienccongthemtungdot {}", step);

@@ -8,7 +8,6 @@
 #include "menus/CoinDisplay.h"
 #include "menus/MainMenuCTL.h"
 #include "menus/MenuPeers.h"
-#include "menus/TweenReplay.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Time.h"
@@ -62,9 +61,9 @@ void EffectCoin::EffectCoinMove(const Vec3& EndPosi) {
   if (TweenPosition* move = settings._TweenPosition.Get()) {
     move->from = transform().localPosition();
     move->to = Vec3(EndPosi.x, EndPosi.y, 0.0f);
-    ReplayForward(*move);
+    move->Replay();
   }
-  if (TweenScale* grow = settings.tweenScale.Get()) ReplayForward(*grow);
+  if (TweenScale* grow = settings.tweenScale.Get()) grow->Replay();
 }
 
 void EffectCoin::EndTween() {

@@ -5,7 +5,6 @@
 #include "menus/CoinDisplay.h"
 #include "menus/LevelCTL.h"
 #include "menus/MenuPeers.h"
-#include "menus/TweenReplay.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Time.h"
@@ -94,7 +93,7 @@ void FlipSwitch(float stored, const Ref<GameObject>& on, const Ref<GameObject>& 
   if (stored == 1.0f) {
     Show(off, true);
     Show(on, false);
-    if (knob) ReplayForward(*knob);
+    if (knob) knob->Replay();
   } else if (stored == -1.0f) {
     Show(on, true);
     Show(off, false);
@@ -190,7 +189,7 @@ void MainMenuCTL::PlayTween(const std::vector<Ref<GameObject>>& list) {
     for (Tween* tween : object->GetComponents<Tween>()) {
       if (auto* move = dynamic_cast<TweenPosition*>(tween)) object->transform().SetLocalPosition(move->from);
       if (auto* grow = dynamic_cast<TweenScale*>(tween)) object->transform().SetLocalScale(grow->from);
-      ReplayForward(*tween);
+      tween->Replay();
     }
   }
 }

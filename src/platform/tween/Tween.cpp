@@ -66,6 +66,11 @@ void Tween::Play(bool forward) {
   SetEnabled(true);
 }
 
+void Tween::Replay(bool forward) {
+  Play(forward);  // the direction first: the reset goes to that direction's start
+  ResetToBeginning();
+}
+
 void Tween::ResetToBeginning() {
   started_ = false;
   factor_ = forward() ? 0.0f : 1.0f;

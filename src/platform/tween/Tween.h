@@ -7,7 +7,8 @@
 //     per finished play.
 //   - PlayForward / PlayReverse run it toward `to` or back toward `from`,
 //     from where it stands; ResetToBeginning puts it back at the start of its
-//     direction, shows that value, and arms the delay again.
+//     direction, shows that value, and arms the delay again; Replay does both,
+//     so a tween restarts from its start whichever way it ran last.
 //   - With ignoreTimeScale it runs on real time, so it also moves when the
 //     game is paused (time scale 0) or slowed.
 //
@@ -51,6 +52,7 @@ class Tween : public Component {
   void PlayReverse() { Play(false); }
   void Play(bool forward);
   void ResetToBeginning();
+  void Replay(bool forward = true);
   // Shows the value at progress 0..1 (before easing) without running.
   void Sample(float factor);
 
