@@ -130,25 +130,11 @@ bool RoutineScheduler::Ready(const Entry& e, bool physicsPass) const {
   }
 }
 
-void RoutineScheduler::RunFramePass() {
-  ++depth_;
-  const std::size_t count = entries_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Entry* e = entries_[i].get();
-    if (e->stopped || e->running || !e->handle) continue;
-    if (e->ownerAlive && !*e->ownerAlive) {
-      e->stopped = true;
-      e->handle.destroy();
-      e->handle = nullptr;
-      continue;
-    }
-    if (Ready(*e, false)) Resume(i);
-  }
-  --depth_;
-  Collect();
-}
+void RoutineScheduler::RunFramePass() { RunPass(false); }
 
-void RoutineScheduler::RunPhysicsPass() {
+void RoutineScheduler::RunPhysicsPass() { RunPass(true); }
+
+void RoutineScheduler::RunPass(bool physicsPass) {
   ++depth_;
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -160,7 +146,7 @@ void RoutineScheduler::RunPhysicsPass() {
       e->handle = nullptr;
       continue;
     }
-    if (Ready(*e, true)) Resume(i);
+    if (Ready(*e, physicsPass)) Resume(i);
   }
   --depth_;
   Collect();

@@ -45,6 +45,8 @@ class RoutineScheduler {
     bool stopped = false;
     bool running = false;
   };
+  // Routines of a gone owner are dropped; the rest resume when ready.
+  void RunPass(bool physicsPass);
   bool Ready(const Entry& entry, bool physicsPass) const;
   void Resume(std::size_t index);
   void Collect();

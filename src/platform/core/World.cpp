@@ -182,27 +182,17 @@ void World::DisableTree(GameObject& root) {
 // --- Copies ----------------------------------------------------------------
 
 GameObject* World::Instantiate(const TemplateRef& original, Transform* parent) {
-  GameObject* source = original.Root();
-  if (source == nullptr) {
-    log::Error("Instantiate: the template is missing");
-    return nullptr;
-  }
-  std::unique_ptr<GameObject> copy = CloneTree(*source);
-  GameObject* raw = copy.get();
-  raw->SetWorldRecursive(this);
-  if (parent) {
-    parent->Attach(std::move(copy));
-  } else {
-    AddRoot(std::move(copy));
-  }
-  raw->transform().MarkDirty();
-  raw->UpdateActiveFlags(parent ? parent->gameObject().activeInHierarchy() : true);
-  if (raw->activeInHierarchy()) WakeTree(*raw);
-  return raw;
+  return InstantiatePlaced(original, parent, [](Transform& placed) { placed.MarkDirty(); });
 }
 
 GameObject* World::Instantiate(const TemplateRef& original, const Vec3& position, const Quat& rotation,
                                Transform* parent) {
+  return InstantiatePlaced(original, parent,
+                           [&](Transform& placed) { placed.SetPositionAndRotation(position, rotation); });
+}
+
+GameObject* World::InstantiatePlaced(const TemplateRef& original, Transform* parent,
+                                     const std::function<void(Transform&)>& place) {
   GameObject* source = original.Root();
   if (source == nullptr) {
     log::Error("Instantiate: the template is missing");
@@ -216,7 +206,7 @@ GameObject* World::Instantiate(const TemplateRef& original, const Vec3& position
   } else {
     AddRoot(std::move(copy));
   }
-  raw->transform().SetPositionAndRotation(position, rotation);
+  place(raw->transform());
   raw->UpdateActiveFlags(parent ? parent->gameObject().activeInHierarchy() : true);
   if (raw->activeInHierarchy()) WakeTree(*raw);
   return raw;

@@ -3,6 +3,7 @@
 // resources and the engine systems (physics, drawing, audio...). The loop is
 // driven from outside, one frame at a time (Tick), by the window or by the
 // headless driver.
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -107,6 +108,9 @@ class World {
   friend class GameObject;
   friend class Transform;
   friend class Component;
+  // A copy of the template under `parent`, placed before its components wake.
+  GameObject* InstantiatePlaced(const TemplateRef& original, Transform* parent,
+                                const std::function<void(Transform&)>& place);
   // Awake, then OnEnable, for every component of the active part of the tree.
   void WakeTree(GameObject& root);
   void CallEnable(Component& component);
