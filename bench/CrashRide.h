@@ -6,6 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
+#include "support/CatalogueVehicles.h"
 
 namespace bf {
 class StickMan;
@@ -16,13 +17,9 @@ namespace bf::bench {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-struct Ride {
-  std::string file;  // Vehicle/<file>
-  std::string pose;
-};
-
 // Each vehicle of the shop with the first of its poses that does not lie on the ground line.
-std::vector<Ride> Rides();
+using Ride = test::CatalogueVehicle;
+inline std::vector<Ride> Rides() { return test::CatalogueVehicles(); }
 
 // A block of ground the stick man's ground test knows as ground.
 void AddGround(World& world, const char* name, Vec3 center, Vec3 size);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/physics/Rigidbody.h"
+#include "support/CatalogueVehicles.h"
 #include "support/TestWorld.h"
 
 namespace bf {
@@ -18,17 +19,6 @@ class VehicalWheel;
 class VehiclePart;
 
 namespace test {
-
-// A vehicle of the catalogue: its template is Vehicle/<name without spaces>.
-struct CatalogueVehicle {
-  int id;
-  std::string name;
-  std::string file;
-  std::string riderPose;  // the stick man's pose the vehicle is built around
-};
-void PrintTo(const CatalogueVehicle& vehicle, std::ostream* out);
-// Every vehicle of Data/VehicleShop (on foot left out).
-std::vector<CatalogueVehicle> CatalogueVehicles();
 
 class VehicleRig : public ::testing::Test {
  protected:
