@@ -1,8 +1,6 @@
 // The analytics operations of the services bridge.
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
@@ -10,6 +8,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/BridgeController.h"
 #include "services/BridgeKeys.h"
+#include "services/RemoteAdSettings.h"
 #include "services/RemoteConfigSource.h"
 
 namespace bf {
@@ -96,17 +95,7 @@ void BridgeController::GetData(const std::string& platform) {
     log::Warn("services: no remote configuration to read the advert settings from; they stay as stored");
     return;
   }
-  SettingsStore& store = Store();
-  const auto key = [&platform](const char* name) { return platform + name; };
-  store.SetInt(keys::kOpenAdsOnAwake, remote->GetBool(key("firstTime")) ? 1 : 0);
-  store.SetFloat(keys::kTimeShowAds, static_cast<float>(remote->GetLong(key("timeIntersitialDefault"))));
-  store.SetInt(keys::kCanShowAdsIngame, remote->GetBool(key("showadsingame")) ? 1 : 0);
-  store.SetFloat(keys::kTimeShowAdsIngame, static_cast<float>(remote->GetLong(key("timeshowadsingame"))));
-  store.SetInt(keys::kCanShowAOA, remote->GetBool(key("showadsAOA")) ? 1 : 0);
-  const double countShowAOA = std::clamp(remote->GetDouble(key("countShowAOA")), -2.0e9, 2.0e9);
-  store.SetInt(keys::kCountShowAOA, static_cast<int>(countShowAOA));  // truncated toward zero
-  store.SetInt(keys::kShowAdsPlay, remote->GetBool(key("showAdsPlay")) ? 1 : 0);
-  log::Debug("CanShowAdsPLay : {}       showAdsPlay", IsShowAdsPlay() ? "True" : "False");
+  RemoteAdSettings::GetData(*remote, platform, Store());
 }
 
 }  // namespace bf

@@ -13,6 +13,7 @@
 #include "services/BridgeController.h"
 #include "services/Connectivity.h"
 #include "services/RemoteConfigSource.h"
+#include "services/TrackingConsent.h"
 
 namespace bf {
 
@@ -110,17 +111,20 @@ void MaxController::OnInitialised(const NetworkConfiguration& configuration) {
   }
   initialized_ = true;
   InitialiseFormats();
-  if (auto* attribution = world().GetService<AttributionService>()) {
-    attribution->InitSDK();
-  } else {
-    log::Debug("ads: no attribution service in this build yet");
-  }
+  // Outside the consent region there is no question to wait for.
+  if (!configuration.consentRegion) SettleConsent(true);
 }
 
 void MaxController::OnConsent(bool granted) {
   if (BridgeController* bridge = Bridge()) bridge->isCheckConsent = true;
-  if (!granted) log::Info("ads: no consent; adverts will not be personalised");
+  SettleConsent(granted);
   StartBootLoader();
+}
+
+void MaxController::SettleConsent(bool granted) {
+  Network().SetHasUserConsent(granted);
+  if (!granted) log::Info("ads: no consent; adverts will not be personalised");
+  TrackingConsent::Settle(world(), granted);
 }
 
 void MaxController::StartBootLoader() {

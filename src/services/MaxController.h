@@ -2,7 +2,8 @@
 // The ad adapter: fits the advert network (platform/ads, simulated in this
 // build) to the game. It initialises the network, starts the boot loader once
 // the network is ready and consent is settled (a refusal still loads the
-// game, with adverts that are not personalised), keeps one app-open, banner,
+// game, with adverts that are not personalised), hands the consent outcome to
+// TrackingConsent (analytics and attribution), keeps one app-open, banner,
 // interstitial and rewarded advert loaded, retries a failed load after
 // 2^min(6, n) seconds of real time, shows adverts for the bridge, runs the
 // callers' callbacks, and reports advert events and revenue.
@@ -82,6 +83,8 @@ class MaxController : public Component {
   void OnNotification(const AdNotification& notification);
   void OnInitialised(const NetworkConfiguration& configuration);
   void OnConsent(bool granted);
+  // Personalised adverts, analytics and attribution follow the player's answer.
+  void SettleConsent(bool granted);
   void StartBootLoader();
   void InitialiseFormats();
   void OnAppOpen(const AdNotification& n);

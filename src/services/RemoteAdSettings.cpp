@@ -4,9 +4,9 @@
 #include <climits>
 
 #include "platform/core/Log.h"
-#include "platform/remote/RemoteConfigService.h"
 #include "platform/settings/SettingsStore.h"
 #include "services/ConstRemoteConfig.h"
+#include "services/RemoteConfigSource.h"
 
 namespace bf::RemoteAdSettings {
 
@@ -37,22 +37,22 @@ std::map<std::string, nlohmann::json> Defaults(const std::string& platform) {
   return out;
 }
 
-void GetData(const RemoteConfigService& service, const std::string& platform, SettingsStore& store) {
+void GetData(const RemoteConfigSource& remote, const std::string& platform, SettingsStore& store) {
   for (const RemoteAdSetting& s : All()) {
-    const RemoteValue value = service.GetValue(platform + s.remoteKey);
+    const std::string key = platform + s.remoteKey;
     switch (s.kind) {
       case Kind::Flag:
-        store.SetInt(s.storeKey, value.BooleanValue() ? 1 : 0);
+        store.SetInt(s.storeKey, remote.GetBool(key) ? 1 : 0);
         break;
       case Kind::Seconds: {
-        const double seconds = static_cast<double>(value.LongValue());
+        const double seconds = static_cast<double>(remote.GetLong(key));
         const double kept = s.minimum ? std::max(seconds, *s.minimum) : seconds;
         if (kept != seconds) log::Warn("remote config: \"{}\" of {} s raised to {} s", s.storeKey, seconds, kept);
         store.SetFloat(s.storeKey, static_cast<float>(std::min(kept, static_cast<double>(INT_MAX))));
         break;
       }
       case Kind::Count:
-        store.SetInt(s.storeKey, static_cast<int>(std::clamp<long long>(value.LongValue(), INT_MIN, INT_MAX)));
+        store.SetInt(s.storeKey, static_cast<int>(std::clamp<long long>(remote.GetLong(key), INT_MIN, INT_MAX)));
         break;
     }
   }

@@ -3,6 +3,8 @@
 // goes to which settings-store key, how it is read, and its default (the
 // value the store reads before any fetch, registered with the service too, so
 // a key the service does not hold keeps the default instead of becoming 0).
+// GetData is the one writer of these store keys from remote values; the
+// bridge's GetData and the remote configuration's fetch both come here.
 #include <map>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace bf {
 
-class RemoteConfigService;
+class RemoteConfigSource;
 class SettingsStore;
 
 struct RemoteAdSetting {
@@ -34,7 +36,7 @@ const std::vector<RemoteAdSetting>& All();
 // The defaults under their prefixed remote keys, for RemoteConfigService::SetDefaults.
 std::map<std::string, nlohmann::json> Defaults(const std::string& platform);
 // Reads every key (prefixed with `platform`) from the active values into the store.
-void GetData(const RemoteConfigService& service, const std::string& platform, SettingsStore& store);
+void GetData(const RemoteConfigSource& remote, const std::string& platform, SettingsStore& store);
 
 }  // namespace RemoteAdSettings
 

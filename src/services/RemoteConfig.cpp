@@ -5,6 +5,7 @@
 #include "platform/core/OnlyCopy.h"
 #include "platform/core/ServiceSettings.h"
 #include "platform/core/World.h"
+#include "platform/remote/PushMessaging.h"
 #include "platform/settings/SettingsStore.h"
 #include "services/BridgeController.h"
 #include "services/RemoteAdSettings.h"
@@ -91,6 +92,20 @@ Routine RemoteConfig::StartUp() {
   log::Warn("Init Remote Config");
   service->SetDefaults(RemoteAdSettings::Defaults(platform));
   StartRoutine(FetchDataAsync());
+  InitialFirebaseMessage();
+  log::Info("Init Listener Remote Config");
+}
+
+void RemoteConfig::InitialFirebaseMessage() {
+  const Ref<RemoteConfig> self(this);
+  PushMessaging::Of(world()).Subscribe(
+      [self](const std::string& /*token*/) {
+        // The token addresses this install's messages: it stays out of the log.
+        if (self.Get()) log::Debug("push: a registration token arrived");
+      },
+      [self](const PushMessage& message) {
+        if (self.Get()) log::Info("Received a new message from: {}", message.from);
+      });
 }
 
 Routine RemoteConfig::FetchDataAsync() {
@@ -118,7 +133,11 @@ Routine RemoteConfig::FetchComplete(std::shared_ptr<const RemoteTask> fetchTask)
       // Values are read only once they are the active ones.
       std::shared_ptr<const RemoteTask> activation = service.ActivateAsync();
       co_await WaitUntil([&] { return activation->done(); });
-      RemoteAdSettings::GetData(service, platform, SettingsStore::Of(world()));
+      if (BridgeController* bridge = world().GetService<BridgeController>()) {
+        bridge->GetData(platform);
+      } else {
+        RemoteAdSettings::GetData(*this, platform, SettingsStore::Of(world()));
+      }
       break;
     }
     case LastFetchStatus::Failure:

@@ -4,6 +4,7 @@
 // pacing values into the settings store. One per world: it offers itself as a
 // world service while it lives; a second copy destroys its scene object.
 //
+// It also listens to the push-messaging service, which only logs what comes.
 // Nothing here ever quits the game. Missing services, a failed, throttled or
 // pending fetch, or one that does not answer within "fetchLimitSeconds" (the
 // "remoteConfig" section of assets/Settings/services.json, real time) are
@@ -12,6 +13,8 @@
 // bridge's isCheckFirebase is set, which releases the boot's and the clock's
 // waits; the start-up counts as done once the fetch has been settled that way
 // or applied. It is also the world's RemoteConfigSource while it lives.
+// Analytics collection and its user id wait for the player's consent
+// instead (TrackingConsent), which the advert network's start-up settles.
 #include <optional>
 #include <string>
 
@@ -42,6 +45,8 @@ class RemoteConfig : public Component, public RemoteConfigSource {
  private:
   Routine StartUp();
   Routine FetchDataAsync();
+  // Listens for the push service's registration token and messages (logged only).
+  void InitialFirebaseMessage();
   // Logs the fetch's outcome and, after a successful one, activates and reads the values.
   Routine FetchComplete(std::shared_ptr<const RemoteTask> fetchTask);
   void FinishStartUp();

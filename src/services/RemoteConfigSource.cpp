@@ -23,7 +23,7 @@ std::optional<double> ReadReal(const std::string& text) {
 bool RemoteConfigSource::GetBool(const std::string& key) const {
   std::string text = GetString(key);
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (text == "true") return true;
+  if (text == "true" || text == "yes" || text == "on") return true;
   const std::optional<double> number = ReadReal(text);
   return number && *number != 0.0;
 }

@@ -16,7 +16,7 @@ class RemoteConfigSource {
   // The text the service holds for `key`; none when it holds nothing.
   virtual std::optional<std::string> Value(const std::string& key) const = 0;
 
-  // "true" (any case) or a non-zero number is true.
+  // "true", "yes", "on" (any case) or a non-zero number is true.
   bool GetBool(const std::string& key) const;
   // A whole number; a real one is truncated toward zero.
   long long GetLong(const std::string& key) const;

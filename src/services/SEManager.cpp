@@ -13,10 +13,13 @@ const bool kRegistered = ComponentRegistrar<SEManager>("SEManager").Register();
 }
 
 void SEManager::Awake() {
-  OfferOnlyCopy(*this, SecondCopy::DestroyObject);
+  if (OfferOnlyCopy(*this, SecondCopy::DestroyObject)) world().ProvideService<AttributionService>(this);
 }
 
-void SEManager::OnDestroy() { world().WithdrawService<SEManager>(this); }
+void SEManager::OnDestroy() {
+  world().WithdrawService<SEManager>(this);
+  world().WithdrawService<AttributionService>(this);
+}
 
 void SEManager::InitSDK() {
   log::Debug("attribution: starting");
@@ -36,6 +39,15 @@ void SEManager::InitSDK() {
   };
   service_.PreInit(appKey);
   service_.Init(appKey, config);
+}
+
+void SEManager::TrackAdImpression(const AdImpressionRecord& record) {
+  if (service_.TrackAdImpression(record)) {
+    log::Debug("attribution: impression of ad type {} recorded", record.adType);
+  } else if (!warnedNotStarted_) {
+    warnedNotStarted_ = true;
+    log::Debug("attribution: not started; paid impressions are not reported");
+  }
 }
 
 }  // namespace bf

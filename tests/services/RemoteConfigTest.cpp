@@ -12,6 +12,7 @@
 #include "platform/device/DeviceClock.h"
 #include "platform/device/WholeFile.h"
 #include "platform/net/HttpClient.h"
+#include "platform/remote/PushMessaging.h"
 #include "platform/remote/RemoteConfigService.h"
 #include "platform/settings/SettingsStore.h"
 #include "services/RemoteConfig.h"
@@ -202,6 +203,17 @@ TEST(RemoteConfig, MissingServicesNeverStopTheGame) {
     EXPECT_GE(log.Count(c.line), 1) << c.name;
     game.ExpectEarlierLaunchKept();
   }
+}
+
+TEST(RemoteConfig, PushMessagesAreOnlyLogged) {
+  RemoteConfigWorld game(Document("success"));
+  test::LogCapture log(test::LogCapture::From::Info);
+  ASSERT_TRUE(game.RunUntilDone(1.0));
+  EXPECT_EQ(log.Count("Init Listener Remote Config"), 1);
+  PushMessaging::Of(game.world).Post({"studio news", "a new map"});
+  game.Run(0.1);
+  EXPECT_EQ(log.Count("Received a new message from: studio news"), 1);
+  EXPECT_EQ(log.Count("a new map"), 0) << "the message itself is the player's";
 }
 
 TEST(RemoteConfig, SecondCopyDestroysItsObject) {

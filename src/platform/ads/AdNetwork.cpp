@@ -182,6 +182,7 @@ void AdNetwork::Load(AdFormat format, const std::string& adUnitId) {
   fill.adUnitId = adUnitId;
   fill.source = settings_.sources[static_cast<std::size_t>(source)];
   fill.revenue = revenue;
+  fill.personalised = hasUserConsent_;
   unit.state = Unit::State::Loading;
   After(latency, [this, adUnitId, filled, fill] { FinishLoad(adUnitId, filled, fill); });
 }

@@ -84,6 +84,9 @@ class AdNetwork : public WorldSystem {
   bool initialised() const { return initialised_; }
   // Offline, loads fail with NoConnection; adverts already loaded still show.
   void SetOnline(bool online) { online_ = online; }
+  // Adverts loaded from now on are personalised only with the player's consent (none until told).
+  void SetHasUserConsent(bool consent) { hasUserConsent_ = consent; }
+  bool hasUserConsent() const { return hasUserConsent_; }
   bool online() const { return online_; }
 
   // Loaded or LoadFailed follows. A load while one is under way for the unit
@@ -159,6 +162,7 @@ class AdNetwork : public WorldSystem {
   bool initialising_ = false;
   bool initialised_ = false;
   bool online_ = true;
+  bool hasUserConsent_ = false;
   bool warnedNoUiCamera_ = false;
   bool overlayMissing_ = false;
   Ref<AdOverlay> overlay_;

@@ -33,6 +33,7 @@ struct AdInfo {
   std::string placement;  // as given to Show; empty for loads and banners
   std::string source;     // the demand source that filled it
   double revenue = 0.0;   // US dollars the impression pays
+  bool personalised = false;  // loaded while the player's consent allowed it
 };
 
 // What initialisation found out about the player.

@@ -31,6 +31,7 @@ std::string ToText(const AnalyticsValue& value) {
 std::string AnalyticsRecord::Line() const {
   nlohmann::ordered_json line;
   line["time"] = time;
+  if (!userId.empty()) line["user_id"] = userId;
   if (kind == Kind::UserProperty) {
     line["user_property"] = name;
     line["value"] = value;
@@ -80,8 +81,22 @@ void AnalyticsService::SetUserProperty(const std::string& name, const std::strin
 
 void AnalyticsService::Add(AnalyticsRecord record) {
   record.time = Now();
-  Write(record);
   records_.push_back(std::move(record));
+  if (collection_ == Collection::On) WriteHeld();
+  if (collection_ == Collection::Off) written_ = records_.size();
+}
+
+void AnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
+  collection_ = enabled ? Collection::On : Collection::Off;
+  if (enabled) {
+    WriteHeld();
+  } else {
+    written_ = records_.size();
+  }
+}
+
+void AnalyticsService::WriteHeld() {
+  for (; written_ < records_.size(); ++written_) Write(records_[written_]);
 }
 
 std::string AnalyticsService::Now() const {
@@ -91,7 +106,8 @@ std::string AnalyticsService::Now() const {
                      t.Second(), Device::UtcOffsetText(clock.UtcOffsetMinutes()));
 }
 
-void AnalyticsService::Write(const AnalyticsRecord& record) {
+void AnalyticsService::Write(AnalyticsRecord& record) {
+  record.userId = userId_;
   if (file_.empty()) return;
   std::error_code ec;
   if (!rotationChecked_) {

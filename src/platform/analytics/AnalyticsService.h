@@ -12,6 +12,11 @@
 // in memory only. Lines are appended; a file grown past kRotateBytes is moved
 // to analytics.jsonl.old when the first record of a launch is written. A
 // record that cannot be written costs one warning a launch, never the game.
+//
+// Nothing reaches the file before the player's consent is settled: records
+// are held in memory until collection is turned on (then written, with the
+// user id set by then) or off (then never written). records() keeps the
+// whole launch either way, for the game's own reports and tests.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -37,6 +42,7 @@ struct AnalyticsRecord {
   std::vector<AnalyticsParameter> parameters;  // events
   std::string value;                           // user properties
   std::string time;
+  std::string userId;                          // set when written, if the service has one
 
   // The JSON line written for it.
   std::string Line() const;
@@ -56,8 +62,16 @@ class AnalyticsService {
   // `file` empty: memory only.
   AnalyticsService(World& world, std::filesystem::path file);
 
+  enum class Collection { Undecided, On, Off };
+
   void LogEvent(const std::string& name, std::vector<AnalyticsParameter> parameters = {});
   void SetUserProperty(const std::string& name, const std::string& value);
+  // On writes the records held so far and every later one; off drops them for good.
+  void SetAnalyticsCollectionEnabled(bool enabled);
+  // The id written with every record from now on (an app-scoped install id).
+  void SetUserId(std::string userId) { userId_ = std::move(userId); }
+  Collection collection() const { return collection_; }
+  const std::string& userId() const { return userId_; }
 
   // Every record of this launch, oldest first.
   const std::vector<AnalyticsRecord>& records() const { return records_; }
@@ -65,12 +79,16 @@ class AnalyticsService {
 
  private:
   void Add(AnalyticsRecord record);
-  void Write(const AnalyticsRecord& record);
+  void WriteHeld();
+  void Write(AnalyticsRecord& record);
   std::string Now() const;
 
   World& world_;
   std::filesystem::path file_;
   std::vector<AnalyticsRecord> records_;
+  std::size_t written_ = 0;  // records_ before this index are settled (written or dropped)
+  Collection collection_ = Collection::Undecided;
+  std::string userId_;
   bool rotationChecked_ = false;
   bool warned_ = false;
 };

@@ -28,4 +28,10 @@ void AttributionClient::Init(const std::string& appKey, const AttributionConfig&
   }
 }
 
+bool AttributionClient::TrackAdImpression(const AdImpressionRecord& record) {
+  if (!initialised_) return false;
+  impressions_.push_back(record);
+  return true;
+}
+
 }  // namespace bf

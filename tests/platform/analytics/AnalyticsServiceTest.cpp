@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +24,14 @@ std::vector<std::string> FileLines(const std::filesystem::path& file) {
   return lines;
 }
 
-// A launch of the game on the data folder `dir`, its device clock at 10:00:05 +07:00.
+// A launch of the game on the data folder `dir`, its device clock at 10:00:05
+// +07:00; unless told otherwise, the player has already agreed to collection.
 struct Launch {
-  explicit Launch(const std::filesystem::path& dir) {
+  explicit Launch(const std::filesystem::path& dir, bool collecting = true) {
     world.SetService(std::make_unique<DataFolder>(dir));
     DeviceClock::Use(world,
                      std::make_unique<PresetDeviceClock>(DateTime::Civil(2026, 12, 20, 10, 0, 5), 420, world.time()));
+    if (collecting) analytics().SetAnalyticsCollectionEnabled(true);
   }
   AnalyticsService& analytics() { return AnalyticsService::Of(world); }
   World world;
@@ -98,6 +103,35 @@ TEST(AnalyticsFile, AGrownFileIsMovedAsideAtTheFirstRecordOfALaunch) {
   auto old = file;
   old += ".old";
   EXPECT_GT(std::filesystem::file_size(old), AnalyticsService::kRotateBytes);
+}
+
+TEST(AnalyticsConsent, NothingIsWrittenUntilCollectionIsTurnedOn) {
+  struct Case {
+    const char* name;
+    std::optional<bool> enabled;  // none: the consent never settles
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"agreed", true,
+       {R"({"time":"2026-12-20T10:00:05+07:00","user_id":"install-1","event":"app_open","parameters":{}})",
+        R"({"time":"2026-12-20T10:00:05+07:00","user_id":"install-1","event":"inter_attempt","parameters":{}})"}},
+      {"refused", false, {}},
+      {"never asked", std::nullopt, {}},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    Launch launch(dir.path(), false);
+    AnalyticsService& analytics = launch.analytics();
+    analytics.LogEvent("app_open");
+    EXPECT_FALSE(std::filesystem::exists(dir / AnalyticsService::kFileName)) << c.name << ": held until settled";
+    if (c.enabled) {
+      analytics.SetUserId("install-1");
+      analytics.SetAnalyticsCollectionEnabled(*c.enabled);
+    }
+    analytics.LogEvent("inter_attempt");
+    EXPECT_EQ(FileLines(dir / AnalyticsService::kFileName), c.lines) << c.name;
+    EXPECT_EQ(analytics.records().size(), 2u) << c.name << ": the launch's own record keeps everything";
+  }
 }
 
 }  // namespace
