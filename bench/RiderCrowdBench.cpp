@@ -1,6 +1,6 @@
 // Cost of one physics step of a hundred stick men riding the catalogue's
 // vehicles side by side on one long map, each into its own wall, with every
-// game component live: damage, ground links, grips, guards, and scores
+// game component live: damage, ground links, grips and scores
 // reported into one run controller stand-in.
 #include <benchmark/benchmark.h>
 

@@ -100,9 +100,11 @@ def arrow():
     ])
 
 
+# Loose hazard bodies are bullets: a stick man's parts are not, and two moving
+# bodies get the engine's sweep only when one of them is a bullet.
 def crate():
     return node("Crate", components=[
-        comp("Rigidbody", mass=8.0),
+        comp("Rigidbody", mass=8.0, continuous=True),
         comp("BoxCollider", size=[0.8, 0.8], friction=0.7),
         shape("Box", WOOD, size=[0.8, 0.8], outlineColor=WOOD_DARK, outlineWidth=0.06, sortingOrder=2),
     ], children=[box_look("Plank", (0.7, 0.1), WOOD_DARK, rotation=45, order=3)])
@@ -110,7 +112,7 @@ def crate():
 
 def barrel():
     return node("Barrel", components=[
-        comp("Rigidbody", mass=6.0),
+        comp("Rigidbody", mass=6.0, continuous=True),
         comp("SphereCollider", radius=0.4, friction=0.5),
         shape("Circle", RED, radius=0.4, outlineColor=BLACK, outlineWidth=0.05, sortingOrder=2),
     ], children=[box_look("Band", (0.8, 0.08), BLACK, order=3)])
@@ -199,7 +201,7 @@ def bomb_body(name, rocket, prefix):
         height = 0.46
     path = (prefix + "/") if prefix else ""
     return node(name, (0, height), layer=HAZARD, components=[
-        comp("Rigidbody", mass=0.8),
+        comp("Rigidbody", mass=0.8, continuous=True),
         collider,
         *look,
         sound("Sounds/Hazards/explosion_%d" % (2 if rocket else 1)),
@@ -353,7 +355,7 @@ def chain_ball():
         box_look("Mast", (0.3, 5.7), WOOD_DARK, (0.9, 2.85), order=1),
         box_look("Arm", (1.2, 0.25), WOOD_DARK, (0.45, 5.6), order=1),
         node("Ball", (bx, by), layer=HAZARD, components=[
-            comp("Rigidbody", mass=25.0, angularDrag=0.5),
+            comp("Rigidbody", mass=25.0, angularDrag=0.5, continuous=True),
             comp("SphereCollider", radius=0.6, friction=0.4),
             comp("HingeJoint", anchor=[round(-bx, 4), round(5.5 - by, 4)]),
             comp("ChainBall"),
@@ -381,7 +383,7 @@ def brick_wall(columns=3, rows=6):
             x = (c - (columns - 1) / 2) * (w + 0.01) + shift
             y = 0.02 + h / 2 + r * (h + 0.01)
             bricks.append(node("Brick%d_%d" % (r, c), (x, y), layer=HAZARD, components=[
-                comp("Rigidbody", mass=2.0, constraints=FREEZE_ALL),
+                comp("Rigidbody", mass=2.0, constraints=FREEZE_ALL, continuous=True),
                 comp("BoxCollider", size=[w, h], friction=0.8),
                 comp("BrickWall", releaseLayers=WALL_RELEASE_LAYERS),
                 comp("Ground"),
@@ -443,21 +445,31 @@ class MapBuilder:
         self.count[base] = n + 1
         return "%s%d" % (base, n)
 
-    def ground(self, points, color=EARTH, edge=EARTH_EDGE, depth=30.0, speed_up=False, name="Ground", solid=True):
+    def ground(self, points, color=EARTH, edge=EARTH_EDGE, depth=30.0, speed_up=False, name="Ground", solid=True,
+               shell=0.0):
         """A run of ground through `points` (world x, y), filled down to below the lowest point.
 
         Bodies slide on the edge; with `solid`, rock under every slope segment
         (just below the edge) pushes back up any part that a hard hit or a joint
-        dragged through the thin edge, instead of letting it fall out of the map."""
+        dragged through the thin edge, instead of letting it fall out of the map.
+        Ground that must stay open below (a curl overhead) takes a `shell`
+        instead: a band of rock that thick behind each segment, on the right of
+        the way the points run."""
         bottom = min(y for _, y in points) - depth
         fill = [list(p) for p in points] + [[points[-1][0], bottom], [points[0][0], bottom]]
         fields = dict(_UseSpeedUp=True, frame=20, time=0.0) if speed_up else {}
         rock = []
-        if solid:
-            for (x0, y0), (x1, y1) in zip(points, points[1:]):
-                if x1 > x0:
-                    rock.append(comp("PolygonCollider", friction=0.8, points=[
-                        [x0, y0 - SKIN], [x1, y1 - SKIN], [x1, bottom], [x0, bottom]]))
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            if solid and x1 > x0:
+                rock.append(comp("PolygonCollider", friction=0.8, points=[
+                    [x0, y0 - SKIN], [x1, y1 - SKIN], [x1, bottom], [x0, bottom]]))
+            elif shell > 0.0:
+                length = math.hypot(x1 - x0, y1 - y0)
+                nx, ny = (y1 - y0) / length, (x0 - x1) / length
+                near, far = SKIN, SKIN + shell
+                rock.append(comp("PolygonCollider", friction=0.8, points=[
+                    [round(x + nx * d, 3), round(y + ny * d, 3)]
+                    for (x, y), d in (((x0, y0), near), ((x1, y1), near), ((x1, y1), far), ((x0, y0), far))]))
         self.children.append(node(self._name(name), layer=GROUND, components=[
             comp("EdgeCollider", points=[list(p) for p in points], friction=0.8),
             *rock,
@@ -592,7 +604,8 @@ def loop():
     arc = [(round(cx + r * math.cos(math.radians(-90 + i * 15)), 3),
             round(cy + r * math.sin(math.radians(-90 + i * 15)), 3)) for i in range(0, 14)]
     m.ground(pts + arc[:7])  # down into the bottom of the curl, rock underneath
-    m.ground(arc[6:], solid=False, name="Curl")  # rock under the upper curl would fill it
+    # Rock under the upper curl would fill it; a shell behind it keeps a rider pressed into it inside.
+    m.ground(arc[6:], solid=False, shell=0.5, name="Curl")
     m.end_wall(28.55, -36.0)  # against the curl, down to the rock: nothing gets behind it
     m.holder(9, -2)
     m.holder(15, -5)

@@ -21,10 +21,6 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = pathlib.Path(os.environ.get("ASSETS_OUT") or ROOT / "assets") / "StickMan"
 
 STICKMAN_LAYER = 9
-# What a fast part must not pass through: Default, Ground, Hazard. Not the
-# vehicle: a gripping hand or foot is welded inside the part it holds, and the
-# guard would snap it back out every step.
-GUARD_MASK = (1 << 0) | (1 << 8) | (1 << 11)
 HIP = (0.0, 0.9)  # hip joint above the root in the standing and seated poses
 
 # name, parent, joint position in the parent's frame, collider, mass, kind, damage multiplier, hinge limits
@@ -356,15 +352,17 @@ def build_part(name, lk, tuning, children_of):
     color = shade(base, 0.72) if far and name not in ("head",) and not name.startswith("spine") else base
     order = 5 if name.startswith("spine") else 10 if name == "head" else (2 if far else 7)
     renderer, offset = look(col, color, lk["outline"], lk.get("shape", "Capsule"), order)
-    comps = [{"type": "Rigidbody", "mass": mass, "isKinematic": True, "angularDrag": 0.5, "continuous": True},
-             collider(col)]
+    # No part is a bullet and none carries a tunnelling guard: the physics engine's sweep
+    # keeps every body out of ground, walls and kinematic hazards, and the loose hazards a
+    # part can meet at speed (crates, barrels, bombs, bricks, the chain ball) are bullets
+    # themselves, which covers those pairs at a fraction of the cost.
+    comps = [{"type": "Rigidbody", "mass": mass, "isKinematic": True, "angularDrag": 0.5}, collider(col)]
     if parent is not None:
         comps.append({"type": "HingeJoint", "connectedBody": part_path(parent), "anchor": [0, 0],
                       "useLimits": True, "limits": {"min": limits[0], "max": limits[1]},
                       "useSpring": False, "spring": AUTHORED_SPRING})
     comps.append({"type": "StickManPart", "_bone": part_path(name) + "/bone", "DmgMultiplier": round(mul * tuning["DmgMul"], 2),
                   "_desc": kind, "_SoundBodyHit": "BodyHit", "_SoundBoneBreak": "BoneBreak"})
-    comps.append({"type": "DontGoThroughThings", "layerMask": GUARD_MASK, "skinWidth": 0.1})
     # Pictures draw about their node's origin, so the part's picture sits on a child
     # at the collider's centre; the hurt flash tints it.
     look_node = {"name": "Look", "position": list(offset), "components": [

@@ -2,8 +2,8 @@
 """The spectacle sweep: plays a fixed table of full-force runs through
 `bonefall sim` and prints what a player would feel, per vehicle, per prop and
 overall (bones broken, limbs torn, vehicle parts broken, how long runs last,
-how soon the rider leaves the vehicle, scores and coins, and every run that
-timed out). A tool for tuning, not a test: its figures go on the tuning
+how soon the rider leaves the vehicle, scores and coins, every run that
+timed out and every part that passed through the ground, a wall or a hazard). A tool for tuning, not a test: its figures go on the tuning
 issue, before and after each step.
 
     python3 scripts/spectacle.py [--bin build/release/bonefall] [--jobs 6]
@@ -70,7 +70,7 @@ def arguments(run):
 
 
 def play(binary, run):
-    done = subprocess.run([binary, "sim", *arguments(run), "--json"], capture_output=True, text=True)
+    done = subprocess.run([binary, "sim", *arguments(run), "--json", "--tunnels"], capture_output=True, text=True)
     line = next((l for l in done.stdout.splitlines() if l.startswith("{")), None)
     if done.returncode != 0 or line is None:
         return dict(run, failed=(done.stderr.strip() or "exit code %d" % done.returncode))
@@ -111,6 +111,7 @@ def summary(results):
         score=median([r["score"] for r in reports]),
         coins=median([r["coins"] for r in reports]),
         timeouts=sum(1 for r in reports if r["ended"] != "complete"),
+        tunnels=sum(r.get("tunnels", 0) for r in reports),
     )
 
 
@@ -123,19 +124,19 @@ def seconds(value):
 
 
 HEADER = ("| {} | runs | bone % | tear % | vehicle part % | length med / p90 s | rest med / p90 s "
-          "| leaves vehicle med s | score med | coins med | timeouts |")
+          "| leaves vehicle med s | score med | coins med | timeouts | tunnels |")
 
 
 def row(label, s):
-    return "| %s | %d | %.0f | %.0f | %.0f | %s / %s | %s / %s | %s | %d | %d | %d |" % (
+    return "| %s | %d | %.0f | %.0f | %.0f | %s / %s | %s / %s | %s | %d | %d | %d | %d |" % (
         label, s["runs"], s["bones"], s["tears"], s["vbreaks"], seconds(s["length"][0]), seconds(s["length"][1]),
-        seconds(s["rest"][0]), seconds(s["rest"][1]), seconds(s["left"]), s["score"], s["coins"], s["timeouts"])
+        seconds(s["rest"][0]), seconds(s["rest"][1]), seconds(s["left"]), s["score"], s["coins"], s["timeouts"], s["tunnels"])
 
 
 def table(title, key_name, results, key, names):
     print("\n## %s\n" % title)
     print(HEADER.format(key_name))
-    print("|" + "---|" * 11)
+    print("|" + "---|" * 12)
     groups = {}
     for r in results:
         groups.setdefault(key(r), []).append(r)
@@ -187,7 +188,7 @@ def main():
               by_set("stickmen"), lambda r: r["stickman"], stickmen)
     print("\n## Overall\n")
     print(HEADER.format("set"))
-    print("|" + "---|" * 11)
+    print("|" + "---|" * 12)
     for name in ("bare", "props", "stickmen"):
         s = summary(by_set(name))
         if s:
@@ -202,6 +203,10 @@ def main():
         rep = r["report"]
         print("- `bonefall sim %s`: score %d, air %.1f s, %d bone breaks" % (
             " ".join(arguments(r)), rep["score"], rep["air_time"], rep["bone_breaks"]))
+    tunnelled = [r for r in results if "report" in r and r["report"].get("tunnels", 0) > 0]
+    print("\n## Runs with a part through something solid: %d\n" % len(tunnelled))
+    for r in tunnelled:
+        print("- `bonefall sim %s`: %s" % (" ".join(arguments(r)), ", ".join(r["report"]["tunnelled"])))
     if failed:
         print("\n## Runs that failed: %d\n" % len(failed))
         for r in failed:

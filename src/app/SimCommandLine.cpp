@@ -25,7 +25,9 @@ std::string SimUsageText() {
          "  --memory-if-busy    when another copy plays on DIR, use a fresh save in memory\n"
          "                      instead of giving up\n"
          "  --json              one JSON object per run\n"
-         "  --events            with --json, list the analytics events each run sent\n";
+         "  --events            with --json, list the analytics events each run sent\n"
+         "  --tunnels           report the stick man's and vehicle's parts that passed\n"
+         "                      through the ground, a wall or a hazard\n";
 }
 
 SimParseResult ParseSimCommandLine(const std::vector<std::string>& args) {
@@ -55,6 +57,8 @@ SimParseResult ParseSimCommandLine(const std::vector<std::string>& args) {
       o.memoryIfBusy = true;
     } else if (arg == "--events") {
       o.events = true;
+    } else if (arg == "--tunnels") {
+      o.tunnels = true;
     } else if (arg == "--map") {
       auto n = whole(1, 100000);
       if (!n) return fail(fmt::format("--map needs a map id, got '{}'", Echo(value)));

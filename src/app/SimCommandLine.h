@@ -23,6 +23,7 @@ struct SimOptions {
   bool memoryIfBusy = false;  // another copy on dataDir: play in memory instead of exit code 2
   bool json = false;
   bool events = false;  // with json: the run's analytics events in its report
+  bool tunnels = false;  // watch the run's bodies for passages through solid things
   bool help = false;
 };
 

@@ -12,20 +12,25 @@
 #include "app/BootScene.h"
 #include "app/GameScene.h"
 #include "app/LaunchSave.h"
+#include "app/TunnelWatch.h"
 #include "hazards/PropHolder.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/device/DataFolder.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/settings/SettingsStore.h"
 #include "profile/Func.h"
 #include "ragdoll/StickMan.h"
+#include "ragdoll/StickManPart.h"
 #include "run/ForceBar.h"
 #include "run/GamePlayCTL.h"
 #include "run/RunContent.h"
 #include "run/RunTally.h"
 #include "vehicle/Vehicle.h"
+#include "vehicle/VehiclePart.h"
 
 namespace bf {
 
@@ -69,12 +74,16 @@ struct RunReport {
   // the run, and to the first step the rider was out of the vehicle's reach.
   std::optional<double> restSeconds;
   std::optional<double> leftVehicleSeconds;
+  std::vector<std::string> tunnelled;  // with --tunnels: the parts that went through something
 };
 
 class RunDriver {
  public:
   RunDriver(World& world, Scene scene, const SimOptions& options)
-      : world_(world), scene_(scene), options_(options) {}
+      : world_(world),
+        scene_(scene),
+        options_(options),
+        tunnels_(LayerMask::GetMask({"Default", "Ground", "Hazard"})) {}
 
   // The same taps a player makes: map, vehicle, pose, props.
   std::string SetUp() {
@@ -118,6 +127,7 @@ class RunDriver {
     const long long stepsAtStart = PhysicsSteps();
     const double timeAtStart = world_.time().time;
     const std::size_t recordsAtStart = AnalyticsService::Of(world_).records().size();
+    tunnels_.Clear();
 
     Charge();
     run.UnClick();
@@ -151,6 +161,7 @@ class RunDriver {
     if (report.ended != "complete") report.restSeconds.reset();
     report.gameSeconds = world_.time().time - timeAtStart;
     report.physicsSteps = PhysicsSteps() - stepsAtStart;
+    if (options_.tunnels) report.tunnelled = tunnels_.Passages();
     report.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     return report;
@@ -201,11 +212,34 @@ class RunDriver {
         {"wall_ms", report.wallMs},
     };
     if (options_.events) line["events"] = Events(report.firstRecord);
+    if (options_.tunnels) {
+      line["tunnels"] = report.tunnelled.size();
+      line["tunnelled"] = report.tunnelled;
+    }
     return line;
   }
 
  private:
-  void Frame() { world_.Tick(kFrameSeconds); }
+  void Frame() {
+    world_.Tick(kFrameSeconds);
+    if (options_.tunnels) tunnels_.Check(WatchedBodies());
+  }
+
+  // The run's stick man's parts and its vehicle's, torn or broken off included.
+  std::vector<Rigidbody*> WatchedBodies() const {
+    std::vector<Rigidbody*> bodies;
+    if (const StickMan* man = scene_.run->CurrentStickMan()) {
+      for (const auto& [name, part] : man->_AllStickPart) {
+        if (part) bodies.push_back(part->_rigi.Get());
+      }
+    }
+    if (const Vehicle* vehicle = scene_.run->CurrentVehicle()) {
+      for (const auto& part : vehicle->_AllPart) {
+        if (part) bodies.push_back(part->_rigidbody.Get());
+      }
+    }
+    return bodies;
+  }
 
   // The analytics records from `first` on, as analytics.jsonl holds them but without their time.
   nlohmann::json Events(std::size_t first) const {
@@ -234,6 +268,7 @@ class RunDriver {
   Scene scene_;
   const SimOptions& options_;
   float usedForce_ = 0.0f;
+  TunnelWatch tunnels_;
 };
 
 // The ids against the catalogue; touches nothing.

@@ -58,7 +58,7 @@ TEST(Simulator, VehicleRunCompletesWithConsistentScores) {
 TEST(Simulator, OnlyARunWithAVehicleReportsWhenTheRiderLeftIt) {
   const nlohmann::json foot = FirstReport(Sim("--map 1 --force 1 --seed 3 --json"));
   EXPECT_TRUE(foot["left_vehicle_seconds"].is_null());
-  const nlohmann::json ridden = FirstReport(Sim("--map 1 --vehicle 12 --force 1 --seed 3 --json"));
+  const nlohmann::json ridden = FirstReport(Sim("--map 1 --vehicle 11 --force 1 --seed 3 --json"));
   ASSERT_TRUE(ridden["left_vehicle_seconds"].is_number()) << ridden.dump();
   EXPECT_GT(ridden["left_vehicle_seconds"].get<double>(), 0.0);
 }
@@ -83,7 +83,7 @@ TEST(Simulator, RunsThatNeverRestedStillEnd) {
     bool leavesTheMap;
   };
   const Case cases[] = {
-      {"--map 1 --vehicle 18 --force 1 --seed 3", true},
+      {"--map 1 --vehicle 18 --force 1 --seed 3", false},
       {"--map 1 --vehicle 0 --prop 0=4 --force 1 --seed 2", true},
       {"--map 5 --vehicle 18 --prop 0=1 --prop 1=1 --force 1 --seed 1", false},
   };

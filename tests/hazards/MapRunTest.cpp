@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "HazardTestKit.h"
 #include "hazards/Map.h"
@@ -34,7 +35,8 @@ std::vector<RunCase> Runs() {
 class MapRun : public ::testing::TestWithParam<RunCase> {};
 
 // A full-bar launch on every map, as the run does it, ends with the body at
-// rest: slower than 3 units per second for the whole 3-2-1 countdown.
+// rest (slower than 3 units per second for the whole 3-2-1 countdown) or out
+// of the map.
 TEST_P(MapRun, AFullBarLaunchEndsAtRestWithinAMinute) {
   const RunCase& c = GetParam();
   test::TestWorld world;
@@ -63,13 +65,22 @@ TEST_P(MapRun, AFullBarLaunchEndsAtRestWithinAMinute) {
   run.started = true;
 
   Rigidbody* spine = stickMan->Part("spine1")->GetComponent<Rigidbody>();
+  const std::optional<Bounds> area = map->PlayArea();
+  ASSERT_TRUE(area);
+  // A body thrown out of the play area (sideways or below) has left the map for
+  // good, and the run ends it there as if it were at rest.
+  const auto leftTheMap = [&] {
+    const Vec3 at = spine->transform().position();
+    return at.x < area->min().x || at.x > area->max().x || at.y < area->min().y;
+  };
   constexpr int kCountdownSteps = 135;  // 3 x 0.75 s
   int quiet = 0;
   int step = 0;
-  for (; step < 60 * 60 && quiet < kCountdownSteps; ++step) {
+  for (; step < 60 * 60 && quiet < kCountdownSteps && !leftTheMap(); ++step) {
     world.Tick(test::kStep);
     quiet = glm::length(spine->velocity()) < 3.0f ? quiet + 1 : 0;
   }
+  if (leftTheMap()) return;
   EXPECT_EQ(quiet, kCountdownSteps) << "still moving after a minute at x " << spine->transform().position().x;
   const Vec3 at = spine->transform().position();
   const Vec3 centre = map->_PosiCenterToCreateBG->position();

@@ -184,13 +184,15 @@ TEST_F(StickManPartTest, SpringCallsOnARootOrWithUnevenListsDoNothing) {
 TEST_F(StickManPartTest, ATornLimbLeavesTheBodyBleedsAndIsReportedOnce) {
   int tears = 0;
   arm->Tear.Add(listener, [&](StickManPart&) { ++tears; });
+  // Content may give a part a tunnelling guard; a limb torn off drops it.
+  auto* guard = arm->gameObject().AddComponent<DontGoThroughThings>();
   man->SetPartKinematic(false);
   world.Destroy(HingeOf(*man, "armLU"));
   Run(2);
   EXPECT_TRUE(arm->_IsTeared);
   EXPECT_EQ(tears, 1);
   EXPECT_EQ(arm->transform().parent(), &man->transform());
-  EXPECT_FALSE(arm->GetComponent<DontGoThroughThings>()->enabled());
+  EXPECT_FALSE(guard->enabled());
   ASSERT_TRUE(arm->_tearBlood);
   EXPECT_TRUE(arm->_tearBlood->isPlaying());
   EXPECT_TRUE(arm->_parentTearBlood->isPlaying());
