@@ -293,7 +293,8 @@ def scene():
                              "cullingMask": 1 << 30, "clearFlags": "Depth"}]},
             {"name": "CameraUI", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 360, "depth": 10,
                                                   "cullingMask": 1 << UI_LAYER, "clearFlags": "Depth"}]},
-            {"name": "Music", "components": [{"type": "AudioSource", "loop": True, "volume": 0.5, "playOnAwake": False}]},
+            {"name": "Music", "components": [{"type": "AudioSource", "loop": True, "volume": 0.5, "playOnAwake": False,
+                                              "music": True}]},
             {"name": "Run"},
             run_screen(),
             # Main menu, map screen, shops and panels (scripts/gen-menu-screens.py), above the run screen.

@@ -143,10 +143,15 @@ def with_tween(widget, tween):
     return widget
 
 
-def modal(name, size, children, window_extra=(), active=False):
+def fit_in_canvas(path):
+    """Shrinks a full-screen layer when the player's UI scale would push the window at `path` off the screen."""
+    return {"type": "FitInCanvas", "content": path}
+
+
+def modal(name, size, children, window_extra=(), active=False, pos=(0, 0)):
     """A dimmed full-screen layer that takes every tap, with a window in the middle."""
-    return node(name, [stretch(), {"type": "Picture", "color": DIM}], [
-        node("Window", [rect((0.5, 0.5), size, (0, 0)), {"type": "Picture", "color": WINDOW, "cornerRadius": 26},
+    return node(name, [stretch(), {"type": "Picture", "color": DIM}, fit_in_canvas(f"{CANVAS}/{name}/Window")], [
+        node("Window", [rect((0.5, 0.5), size, pos), {"type": "Picture", "color": WINDOW, "cornerRadius": 26},
                         *window_extra], children),
     ], active=active)
 
@@ -320,7 +325,8 @@ def shop(panel_name, title_key, relayouts_grid):
             plain("Count", "", 32, box=(160, 60), pos=(50, 0), align="Left"),
         ]),
     ])
-    return node(panel_name, [stretch(), {"type": "Picture", "color": DIM}], [
+    return node(panel_name, [stretch(), {"type": "Picture", "color": DIM},
+                             fit_in_canvas(f"{CANVAS}/RunPanels/{panel_name}/Window")], [
         node("Window", [rect((0.5, 0.5), (1232, 604), (0, -40)),
                         {"type": "Picture", "color": WINDOW, "cornerRadius": 26}, pop(0.9)], [
             text("Title", title_key, 40, anchor=(0, 1), box=(600, 60), pos=(30, -14), color=GOLD, align="Left"),
@@ -346,31 +352,104 @@ def switch(name, method, on_key="On", off_key="Off"):
                   ])
 
 
-def setting_row(name, key, y, control):
-    return node(name, [rect((0.5, 0.5), (520, 70), (0, y))], [
-        text("Caption", key, 32, anchor=(0, 0.5), box=(300, 60), pos=(20, 0), align="Left"),
+def setting_row(name, key, y, control, x=0, width=520):
+    return node(name, [rect((0.5, 0.5), (width, 70), (x, y))], [
+        text("Caption", key, 30, anchor=(0, 0.5), box=(300, 60), pos=(20, 0), align="Left"),
         control,
     ])
 
 
+SETTINGS = f"{CANVAS}/Settings/Window"
+CONTROLS = f"{SETTINGS}/Controls"
+COLUMN_X, COLUMN_W = 290, 560                    # the two columns' centres (+-) and widths
+ROWS = [190, 132, 74, 16, -42, -100, -158, -216]  # the rows' heights, top down
+ACTIONS = ["ActionForce", "ActionEject", "ActionPause"]  # in the game's order of actions
+
+
+def panel_call(method, arg=None):
+    return call(SETTINGS, "PlayerSettingsPanel", method, arg)
+
+
+def stepper(name, method):
+    """A value between two arrows: the left one steps down, the right one up."""
+    return node(name, [rect((1, 0.5), (260, 52), (-14, 0), pivot=(1, 0.5))], [
+        button("Less", (0, 0.5), (52, 52), (0, 0), BLUE, [panel_call(method, -1)], caption="\u25c0", size_text=24,
+               pivot=(0, 0.5)),
+        plain("Value", "", 28, box=(150, 52)),
+        button("More", (1, 0.5), (52, 52), (0, 0), BLUE, [panel_call(method, 1)], caption="\u25b6", size_text=24,
+               pivot=(1, 0.5)),
+    ])
+
+
+def value_button(name, clicks, width=260):
+    """A button that shows a value and changes it when pressed."""
+    return button(name, (1, 0.5), (width, 52), (-14, 0), CARD, clicks, pivot=(1, 0.5), children=[
+        plain("Value", "", 26, box=(width - 10, 52)),
+    ])
+
+
+def controls():
+    """The actions with their key and pad button, each a button that rebinds it."""
+    rows = [node("Heading", [rect((0.5, 0.5), (COLUMN_W, 56), (0, 0))], [
+        text("Caption", "Controls", 30, anchor=(0, 0.5), box=(200, 56), pos=(20, 0), align="Left", color=GOLD),
+        text("Keyboard", "Keyboard", 22, anchor=(1, 0.5), box=(150, 56), pos=(-204, 0), color=GREY),
+        text("Gamepad", "Gamepad", 22, anchor=(1, 0.5), box=(190, 56), pos=(-14, 0), color=GREY),
+    ])]
+    for i, key in enumerate(ACTIONS):
+        y = ROWS[4 + i] - ROWS[3]
+        rows.append(node(f"Row{i}", [rect((0.5, 0.5), (COLUMN_W, 56), (0, y))], [
+            text("Caption", key, 26, anchor=(0, 0.5), box=(200, 56), pos=(20, 0), align="Left"),
+            button("Key", (1, 0.5), (150, 48), (-204, 0), CARD, [call(CONTROLS, "ControlsPanel", "RebindKey", i)],
+                   pivot=(1, 0.5), children=[plain("Value", "", 24, box=(146, 48))]),
+            button("Pad", (1, 0.5), (190, 48), (-14, 0), CARD, [call(CONTROLS, "ControlsPanel", "RebindPad", i)],
+                   pivot=(1, 0.5), children=[plain("Value", "", 24, box=(186, 48))]),
+        ]))
+    y = ROWS[7] - ROWS[3]
+    rows.append(button("BtnReset", (0.5, 0.5), (200, 48), (-COLUMN_W / 2 + 20 + 100, y), RED,
+                       [call(CONTROLS, "ControlsPanel", "ResetControls")], key="ResetControls", size_text=22))
+    rows.append(plain("Hint", "", 20, box=(320, 48), pos=(COLUMN_W / 2 - 14 - 160, y), color=GREY))
+    panel = {"type": "ControlsPanel", "_TxtKeys": [f"{CONTROLS}/Row{i}/Key/Value" for i in range(len(ACTIONS))],
+             "_TxtPads": [f"{CONTROLS}/Row{i}/Pad/Value" for i in range(len(ACTIONS))],
+             "_TxtHint": f"{CONTROLS}/Hint", "_Focus": ""}
+    return node("Controls", [rect((0.5, 0.5), (COLUMN_W, 56), (COLUMN_X, ROWS[3])), panel], rows)
+
+
 def settings_panel():
-    at = f"{CANVAS}/Settings/Window/LanguageRow/BtnLanguage"
-    language = node("BtnLanguage", [rect((1, 0.5), (220, 60), (-40, 0), pivot=(1, 0.5)),
+    at = f"{SETTINGS}/LanguageRow/BtnLanguage"
+    language = node("BtnLanguage", [rect((1, 0.5), (260, 52), (-14, 0), pivot=(1, 0.5)),
                                     {"type": "Picture", "color": BLUE, "cornerRadius": 15},
                                     {"type": "Button", "onClick": [call(at, "LanguageCTL", "ChangeLanguage")]},
                                     {"type": "LanguageCTL", "_TxtLanguageChange": f"{at}/Text"}], [
-        plain("Text", "English", 28, box=(220, 60)),
+        plain("Text", "English", 28, box=(260, 52)),
     ])
-    return modal("Settings", (600, 560), [
-        text("Title", "Settings", 46, anchor=(0.5, 1), box=(400, 60), pos=(0, -24), color=GOLD),
+    left = [("SoundRow", "Sound", switch("Switch", "ChangeSoundOnOff")),
+            ("SlowRow", "SlowMotion", switch("Switch", "ChangeSlowOnOff")),
+            ("LanguageRow", "Language", language),
+            ("MasterRow", "MasterVolume", stepper("Master", "StepMaster")),
+            ("MusicRow", "MusicVolume", stepper("Music", "StepMusic")),
+            ("EffectsRow", "EffectsVolume", stepper("Effects", "StepEffects")),
+            ("BloodRow", "Blood", stepper("Blood", "StepBlood"))]
+    right = [("FullScreenRow", "FullScreen", value_button("FullScreen", [panel_call("ToggleFullScreen")])),
+             ("WindowSizeRow", "WindowSize", stepper("WindowSize", "StepWindowSize")),
+             ("UiScaleRow", "UiScale", stepper("UiScale", "StepUiScale"))]
+    rows = [setting_row(name, key, ROWS[i], control, x=-COLUMN_X, width=COLUMN_W)
+            for i, (name, key, control) in enumerate(left)]
+    rows += [setting_row(name, key, ROWS[i], control, x=COLUMN_X, width=COLUMN_W)
+             for i, (name, key, control) in enumerate(right)]
+    values = {"_TxtMaster": "MasterRow/Master", "_TxtMusic": "MusicRow/Music", "_TxtEffects": "EffectsRow/Effects",
+              "_TxtBlood": "BloodRow/Blood", "_TxtFullScreen": "FullScreenRow/FullScreen",
+              "_TxtWindowSize": "WindowSizeRow/WindowSize", "_TxtUiScale": "UiScaleRow/UiScale"}
+    prefs = {"type": "PlayerSettingsPanel", **{field: f"{SETTINGS}/{path}/Value" for field, path in values.items()}}
+    # Wide and low, under the coin bar like the shops: every setting shows at once, nothing scrolls.
+    return modal("Settings", (1200, 604), [
+        text("Title", "Settings", 40, anchor=(0, 1), box=(600, 60), pos=(30, -14), color=GOLD, align="Left"),
         close_button([menu_call("ActiveSetting")]),
-        setting_row("SoundRow", "Sound", 140, switch("Switch", "ChangeSoundOnOff")),
-        setting_row("SlowRow", "SlowMotion", 50, switch("Switch", "ChangeSlowOnOff")),
-        setting_row("LanguageRow", "Language", -40, language),
-        button("BtnRate", (0.5, 0.5), (230, 72), (-125, -160), GOLD, [menu_call("Rate")], key="Rate",
+        *rows,
+        controls(),
+        button("BtnRate", (0.5, 0.5), (230, 56), (-125, -268), GOLD, [menu_call("Rate")], key="Rate",
                caption_color=INK),
-        button("BtnShare", (0.5, 0.5), (230, 72), (125, -160), BLUE, [menu_call("Share")], key="Share"),
-    ], window_extra=[pop()])
+        button("BtnShare", (0.5, 0.5), (230, 56), (125, -268), BLUE, [menu_call("Share")], key="Share"),
+    ], window_extra=[pop(), prefs], pos=(0, -40))
 
 
 def pause_panel():
@@ -468,6 +547,14 @@ def flying_coin():
     ], [coin("Sprite", 36)])
 
 
+def screenshot_notice():
+    """The short line after F12, low in the middle, over everything but the focus ring."""
+    return node("ScreenshotNotice", [rect((0.5, 0), (760, 54), (0, 40), pivot=(0.5, 0)),
+                                     {"type": "Picture", "color": DARK, "cornerRadius": 27, "raycastTarget": False}], [
+        plain("Text", "", 24, box=(740, 54)),
+    ], active=False)
+
+
 def focus_ring():
     def bar(name, anchor_min, anchor_max, size, pivot):
         return node(name, [{"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max,
@@ -546,6 +633,8 @@ def controllers():
          "_TxtNameMapSuggest": f"{CANVAS}/SuggestMap/Window/Name"},
         {"type": "RunMenuLink"},
         {"type": "KeyboardFocus", "ring": f"{CANVAS}/FocusRing"},
+        {"type": "ScreenshotNotice", "_Notice": f"{CANVAS}/ScreenshotNotice",
+         "_TxtNotice": f"{CANVAS}/ScreenshotNotice/Text"},
     ]
 
 
@@ -563,6 +652,7 @@ def menus():
         settings_panel(),
         rate_prompt(),
         coin_bar(),
+        screenshot_notice(),
         focus_ring(),
     ])
     map_pictures = pictures("Maps", MAPS, [f"Level/{m}" for m in MAPS])

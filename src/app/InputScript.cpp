@@ -8,26 +8,13 @@
 
 #include "app/CommandLine.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputNames.h"
+#include "platform/input/PadEvents.h"
 #include "platform/window/Screen.h"
 
 namespace bf {
 
 namespace {
-
-std::optional<Key> KeyNamed(const std::string& name) {
-  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return static_cast<Key>(static_cast<int>(Key::A) + (name[0] - 'A'));
-  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
-    return static_cast<Key>(static_cast<int>(Key::Alpha0) + (name[0] - '0'));
-  }
-  static const std::pair<const char*, Key> named[] = {
-      {"Escape", Key::Escape}, {"Return", Key::Return}, {"Space", Key::Space},        {"Tab", Key::Tab},
-      {"Backspace", Key::Backspace}, {"Left", Key::LeftArrow}, {"Right", Key::RightArrow}, {"Up", Key::UpArrow},
-      {"Down", Key::DownArrow}};
-  for (const auto& [text, key] : named) {
-    if (name == text) return key;
-  }
-  return std::nullopt;
-}
 
 // A point of the design screen from its top-left, in the game screen's pixels from its bottom-left.
 Vec2 ToScreen(Vec2 design) {
@@ -39,7 +26,11 @@ Vec2 ToScreen(Vec2 design) {
 
 int InputScript::lastFrame() const {
   int last = 0;
-  for (const InputStep& step : steps) last = std::max(last, step.frame);
+  for (const InputStep& step : steps) {
+    // A long hold counts to its last frame down; the release comes in the frames after a script.
+    const bool held = step.kind == InputStep::Kind::Key || step.kind == InputStep::Kind::Pad;
+    last = std::max(last, held ? step.frame + step.hold - 1 : step.frame);
+  }
   return last;
 }
 
@@ -54,13 +45,16 @@ std::vector<std::pair<int, std::string>> InputScript::Shots() const {
 void InputScript::QueueFrame(int frame) const {
   for (const InputStep& step : steps) {
     const bool pressNow = step.frame == frame;
-    const bool releaseNow = step.frame + 1 == frame;
+    const bool releaseNow = step.frame + step.hold == frame;
     if (step.kind == InputStep::Kind::Tap) {
       if (pressNow) InputQueue::PointerDown(ToScreen(step.point));
       if (releaseNow) InputQueue::PointerUp(ToScreen(step.point));
     } else if (step.kind == InputStep::Kind::Key) {
       if (pressNow) InputQueue::KeyDown(step.key);
       if (releaseNow) InputQueue::KeyUp(step.key);
+    } else if (step.kind == InputStep::Kind::Pad) {
+      if (pressNow) PushPadEvent(step.pad, true);
+      if (releaseNow) PushPadEvent(step.pad, false);
     }
   }
 }
@@ -88,16 +82,28 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
       if (!x || !y) return bad("a tap needs two numbers");
       step.kind = InputStep::Kind::Tap;
       step.point = Vec2(static_cast<float>(*x), static_cast<float>(*y));
-    } else if (w.size() == 3 && w[1] == "key") {
-      const auto key = KeyNamed(w[2]);
-      if (!key) return bad("no such key");
-      step.kind = InputStep::Kind::Key;
-      step.key = *key;
+    } else if ((w.size() == 3 || w.size() == 4) && (w[1] == "key" || w[1] == "pad")) {
+      if (w.size() == 4) {
+        const auto hold = ParseInteger(w[3], 1, 100000000);
+        if (!hold) return bad("a hold is a whole number of frames from 1");
+        step.hold = static_cast<int>(*hold);
+      }
+      if (w[1] == "key") {
+        const auto key = KeyNamed(w[2]);
+        if (!key || *key == Key::None) return bad("no such key");
+        step.kind = InputStep::Kind::Key;
+        step.key = *key;
+      } else {
+        const auto pad = PadButtonNamed(w[2]);
+        if (!pad || *pad == PadButton::None) return bad("no such pad button");
+        step.kind = InputStep::Kind::Pad;
+        step.pad = *pad;
+      }
     } else if (w.size() == 3 && w[1] == "shot") {
       step.kind = InputStep::Kind::Shot;
       step.file = w[2];
     } else {
-      return bad("expected 'tap X Y', 'key NAME' or 'shot FILE'");
+      return bad("expected 'tap X Y', 'key NAME [FRAMES]', 'pad BUTTON [FRAMES]' or 'shot FILE'");
     }
     script.steps.push_back(std::move(step));
   }

@@ -4,11 +4,16 @@
 //
 //   30 tap 640 420      # frame 30: press at (640, 420), release on frame 31
 //   90 key Escape       # frame 90: key down, up on frame 91
+//   95 key Space 40     # held for 40 frames: up on frame 135
+//   100 pad A 30        # a gamepad's A, held for 30 frames (1 when not given)
 //   120 shot menu.png   # after frame 120 is drawn
 //
 // Points are pixels of the 1280x720 game screen from its top-left corner, as
-// in a screenshot. Keys: A..Z, 0..9, Escape, Return, Space, Tab, Backspace,
-// Left, Right, Up, Down. '#' starts a comment.
+// in a screenshot. Keys: A..Z, 0..9, F1..F12, Escape, Return, Space, Tab,
+// Backspace, Left, Right, Up, Down. Pad buttons: A, B, X, Y, Back, Start, LB,
+// RB, LeftStick, RightStick, DPadUp, DPadDown, DPadLeft, DPadRight, Trigger,
+// StickUp, StickDown, StickLeft, StickRight; they go through SDL's event
+// queue as a real pad's would. '#' starts a comment.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,15 +22,18 @@
 
 #include "platform/core/Math.h"
 #include "platform/input/Key.h"
+#include "platform/input/PadButton.h"
 
 namespace bf {
 
 struct InputStep {
-  enum class Kind { Tap, Key, Shot };
+  enum class Kind { Tap, Key, Pad, Shot };
   int frame = 1;
   Kind kind = Kind::Tap;
   Vec2 point{0.0f};
   Key key = Key::None;
+  PadButton pad = PadButton::None;
+  int hold = 1;  // frames a key or pad button stays down
   std::string file;
 };
 

@@ -12,6 +12,7 @@
 #include "app/LaunchSave.h"
 #include "app/SimCommandLine.h"
 #include "app/Simulator.h"
+#include "game/PlayerSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
@@ -52,11 +53,13 @@ std::unique_ptr<World> MakeWorld(const LaunchOptions& options, bool onlineTime, 
     return nullptr;
   }
   exitCode = 1;
+  log::Info("content from {}", Resources::DefaultRoot().string());
   auto world = std::make_unique<World>(WorldOptions{options.seed.value_or(5489u), {}});
   world->SetService(std::move(save.store));
   world->SetService(std::make_unique<DataFolder>(save.folder));
   world->AddSystem(std::make_unique<InputSystem>(*world));
   world->AddSystem(std::make_unique<RenderSystem>(*world));
+  PlayerSettings::Apply(*world);
   if (!options.demo.empty()) {
     if (LoadDemoScene(*world, options.demo) == nullptr) return nullptr;
     return world;
@@ -132,6 +135,9 @@ int Play(const LaunchOptions& options) {
     log::Warn("{}; running headless for {} frames instead", whyNot, frames);
     return RunHeadless(*world, frames, script ? &*script : nullptr);
   }
+  // The player's window size and full screen from the first frame on.
+  world->ProvideService<DisplayMode>(window.get());
+  PlayerSettings::ApplyDisplay(*world);
   HostOptions host;
   host.frames = frames;
   host.screenshot = options.screenshot;

@@ -1,5 +1,6 @@
 #include "menus/MainMenuCTL.h"
 
+#include "game/ControlBindings.h"
 #include "game/PlayerSwitches.h"
 #include "localization/LanguageCTL.h"
 #include "menus/CoinDisplay.h"
@@ -124,6 +125,10 @@ void MainMenuCTL::Start() {
 
 void MainMenuCTL::Update() {
   if (Input::GetKeyDown(Key::Escape)) Back();
+  // The pause binding (P, a pad's Start) pauses and resumes a run; over the settings it does nothing.
+  if (ControlBindings::Of(world()).Pressed(GameAction::Pause) && RunScreenShown() && !Shown(settings._PnlSetting)) {
+    ActivePause();
+  }
 }
 
 void MainMenuCTL::ClickButton() {

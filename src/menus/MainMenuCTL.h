@@ -4,7 +4,7 @@
 // and slow-motion switches; the advert wrappers that always leave the game
 // unpaused; the click sound; the day-played report. The coin balance and its
 // animations are the CoinDisplay's, reached through the operations here.
-// Escape is back (or pause, on the run screen).
+// Escape is back (or pause, on the run screen); the pause binding pauses a run.
 #include <functional>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 
 #include "game/GroundMarker.h"
 #include "game/ParticlesManager.h"
+#include "game/PlayerSettings.h"
 #include "game/PlayerSwitches.h"
 #include "game/RandomAudio.h"
 #include "game/RunEvents.h"
@@ -152,6 +153,15 @@ void StickMan::Awake() {
     part->_Hit.Add(*this, [this](StickManPart& p, int damage) { PartOnHit(p, damage); });
     part->Tear.Add(*this, [this](StickManPart& p) { PartOnTear(p); });
     part->Init(*this);
+  }
+  if (PlayerSettings::Of(world()).bloodLevel() == BloodLevel::Off) SetBloodShown(false);
+}
+
+void StickMan::SetBloodShown(bool shown) {
+  isBlood = shown;
+  if (ParticlesManager* registry = world().GetService<ParticlesManager>()) registry->BloodActive(shown);
+  for (auto& [partName, ref] : _AllStickPart) {
+    if (StickManPart* part = ref.Get()) part->IsBloodActice(shown);
   }
 }
 
@@ -495,13 +505,7 @@ void StickMan::HandleKeys() {
       if (StickManPart* part = ref.Get()) part->SetBone(isBoneShow);
     }
   }
-  if (Input::GetKeyDown(Key::A)) {
-    isBlood = !isBlood;
-    if (ParticlesManager* registry = world().GetService<ParticlesManager>()) registry->BloodActive(isBlood);
-    for (auto& [partName, ref] : _AllStickPart) {
-      if (StickManPart* part = ref.Get()) part->IsBloodActice(isBlood);
-    }
-  }
+  if (Input::GetKeyDown(Key::A)) SetBloodShown(!isBlood);
   if (Input::GetKeyDown(Key::S)) {
     SetSlowEnabled(!isSlow);
     isSlow = !isSlow;

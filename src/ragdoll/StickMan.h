@@ -134,6 +134,10 @@ class StickMan : public Component {
   void PartOnTear(StickManPart& stickManPart);
   void GetAllPart(Transform& tran);
 
+  // Shows or hides the blood effects of the world and this stick man's
+  // torn-end stumps (the player's blood level "off" hides them).
+  void SetBloodShown(bool shown);
+
   // The part of that node name, or none.
   StickManPart* Part(const std::string& name) const;
   bool IsTorn(const std::string& name) const;

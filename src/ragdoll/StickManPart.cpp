@@ -5,6 +5,7 @@
 
 #include "game/ParticleElement.h"
 #include "game/ParticlesManager.h"
+#include "game/PlayerSettings.h"
 #include "game/RandomAudio.h"
 #include "game/RunEvents.h"
 #include "platform/core/ComponentRegistry.h"
@@ -128,7 +129,7 @@ void StickManPart::_TakeDamage(int dmg, const std::vector<Vec3>& Position, float
   if (damage > owner->settings.MinDmg && !Position.empty()) {
     if (ParticleElement* blood = ParticlesManager::Find(world(), owner->settings.BloodNameParticle)) {
       const float strength = owner->settings.BloodStrenght * bloodAmount * static_cast<float>(damage) *
-                             (settings.DmgMultiplier + 1.0f) / 10000.0f;
+                             (settings.DmgMultiplier + 1.0f) / 10000.0f * BloodShare();
       for (const Vec3& point : Position) blood->Emit(point, 0.0f, strength);
     }
   }
@@ -184,7 +185,7 @@ void StickManPart::FixedUpdate() {
     if (ParticleSystem* blood = _tearBlood.Get()) blood->Play();
     if (ParticleSystem* blood = _parentTearBlood.Get()) blood->Play();
     if (ParticleElement* spray = ParticlesManager::Find(world(), "Blood")) {
-      spray->Emit(transform().position(), 0.0f, 0.5f);
+      spray->Emit(transform().position(), 0.0f, 0.5f * BloodShare());
     }
     Tear.Run(*this);
   }
@@ -230,6 +231,8 @@ void StickManPart::StartSpring(float springForce, float damper) {
 void StickManPart::SetBone(bool _value) {
   if (ShapeRenderer* bone = settings._bone.Get()) bone->SetVisible(_value);
 }
+
+float StickManPart::BloodShare() const { return PlayerSettings::BloodShare(PlayerSettings::Of(world()).bloodLevel()); }
 
 void StickManPart::IsBloodActice(bool _value) {
   StickMan* owner = _stickMan.Get();

@@ -81,6 +81,8 @@ class StickManPart : public GroundCheck {
 
   void SetBone(bool _value);
   void IsBloodActice(bool _value);
+  // How much of each blood burst the player's blood level lets through.
+  float BloodShare() const;
 
  protected:
   bool RegistersLinkAtCreation() const override { return false; }

@@ -1,5 +1,6 @@
 #include "run/RunLifecycle.h"
 
+#include "game/ControlBindings.h"
 #include "game/ParticlesManager.h"
 #include "hazards/Map.h"
 #include "hazards/PropHolder.h"
@@ -206,15 +207,16 @@ void RunLifecycle::Abandon() {
 }
 
 void RunLifecycle::HandleKeys() {
-  if (Input::GetKeyDown(Key::J) && _IsStartGame && !isJump) {
+  const ControlBindings& controls = ControlBindings::Of(world());
+  if (controls.Pressed(GameAction::Eject) && _IsStartGame && !isJump) {
     Eject();
     isJump = true;
   }
   if (Input::GetKeyDown(Key::B)) run().menu().BackToMenu();
   if (Input::GetKeyDown(Key::U)) ToggleRunWidgets();
-  // The space bar is the force button on a keyboard.
-  if (Input::GetKeyDown(Key::Space)) ClickForce();
-  if (Input::GetKeyUp(Key::Space)) UnClick();
+  // The force binding (the space bar, a pad's A or trigger) is the force button.
+  if (controls.Pressed(GameAction::Force)) ClickForce();
+  if (controls.Released(GameAction::Force)) UnClick();
 }
 
 void RunLifecycle::ToggleRunWidgets() {

@@ -13,14 +13,17 @@ class RecordingAudio final : public AudioBackend {
  public:
   struct Played {
     std::string clip;
-    float gain;
+    float gain;  // at the start
     float pitch;
+    float lastGain = -1.0f;  // as the system last updated it; -1 before any update
   };
   Handle Start(const AudioClip& clip, const VoiceParams& params, float) override {
-    played->push_back({clip.path(), params.gain, params.pitch});
+    played->push_back({clip.path(), params.gain, params.pitch, params.gain});
     return static_cast<Handle>(played->size());
   }
-  void Update(Handle, const VoiceParams&, bool) override {}
+  void Update(Handle handle, const VoiceParams& params, bool) override {
+    if (handle >= 1 && handle <= played->size()) (*played)[handle - 1].lastGain = params.gain;
+  }
   void Seek(Handle, float) override {}
   void Stop(Handle) override {}
   void SetListener(const Vec3&, bool) override {}

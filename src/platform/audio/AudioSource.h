@@ -21,6 +21,7 @@ class AudioSource : public Component {
   bool playOnAwake = true;  // starts the clip whenever the source is enabled
   bool mute = false;
   bool spatial = false;  // fades with distance from the listener, else heard evenly
+  bool music = false;    // follows the player's music volume, else the effects volume
   float minDistance = 5.0f;
   float maxDistance = 100.0f;
 

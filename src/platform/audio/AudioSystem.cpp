@@ -116,11 +116,16 @@ void AudioSystem::RemoveListener(const AudioListener* listener) {
   if (listener_.Get() == listener) listener_.Reset();
 }
 
+void AudioSystem::SetMix(const Mix& mix) {
+  mix_ = {Clamp01(mix.master), Clamp01(mix.music), Clamp01(mix.effects)};
+}
+
 VoiceParams AudioSystem::ParamsOf(const Voice& voice) const {
   VoiceParams params;
   const AudioSource* source = voice.source.Get();
   if (source == nullptr) return params;
-  params.gain = source->mute ? 0.0f : std::max(0.0f, source->volume * voice.volumeScale * AudioListener::volume);
+  const float group = mix_.master * (source->music ? mix_.music : mix_.effects);
+  params.gain = source->mute ? 0.0f : std::max(0.0f, source->volume * voice.volumeScale * AudioListener::volume * group);
   params.pitch = std::max(0.0f, source->pitch);
   params.loop = !voice.oneShot && source->loop;
   params.spatial = source->spatial;

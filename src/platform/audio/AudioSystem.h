@@ -15,6 +15,14 @@ class AudioListener;
 
 class AudioSystem final : public WorldSystem {
  public:
+  // The player's volumes, each 0..1: everything is scaled by the master
+  // volume, then by the music or the effects volume (AudioSource::music).
+  struct Mix {
+    float master = 1.0f;
+    float music = 1.0f;
+    float effects = 1.0f;
+  };
+
   explicit AudioSystem(World& world, std::unique_ptr<AudioBackend> backend);
   ~AudioSystem() override;
 
@@ -42,6 +50,9 @@ class AudioSystem final : public WorldSystem {
   void RemoveListener(const AudioListener* listener);
   Vec3 ListenerPosition() const;
   AudioBackend& backend() { return *backend_; }
+  // Heard from the next frame on, by voices already sounding too.
+  void SetMix(const Mix& mix);
+  const Mix& mix() const { return mix_; }
 
   void LateFrame() override;
   void OnPause(bool paused) override;
@@ -68,6 +79,7 @@ class AudioSystem final : public WorldSystem {
   Ref<AudioListener> listener_;
   int nextId_ = 1;
   bool appPaused_ = false;
+  Mix mix_;
 };
 
 }  // namespace bf

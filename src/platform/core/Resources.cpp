@@ -25,7 +25,9 @@ fs::path Resources::DefaultRoot() {
   if (n > 0) {
     buffer[n] = '\0';
     fs::path dir = fs::path(buffer).parent_path();
-    for (const fs::path& candidate : {dir / "assets", dir.parent_path() / "assets"}) {
+    // Next to the binary, one folder up (a build tree), or where an install puts them (<prefix>/share/bonefall).
+    for (const fs::path& candidate :
+         {dir / "assets", dir.parent_path() / "assets", dir.parent_path() / "share" / "bonefall"}) {
       std::error_code ec;
       if (fs::is_directory(candidate / "Data", ec)) return candidate;
     }

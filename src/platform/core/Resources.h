@@ -21,7 +21,8 @@ class Resources {
  public:
   explicit Resources(std::filesystem::path root = DefaultRoot());
 
-  // assets/ next to the executable, else BONEFALL_ASSETS, else the source tree's.
+  // BONEFALL_ASSETS, else assets/ next to the executable or one folder up, else
+  // ../share/bonefall from it (an installed game), else the source tree's.
   static std::filesystem::path DefaultRoot();
   const std::filesystem::path& root() const { return root_; }
 

@@ -13,15 +13,17 @@ namespace {
 
 constexpr int kMouseButtons = 3;
 constexpr int kKeys = static_cast<int>(Key::Count);
+constexpr int kPadButtons = static_cast<int>(PadButton::Count);
 constexpr int kMouseFinger = 0;
 
 struct Event {
-  enum class Type { PointerMove, PointerDown, PointerUp, FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Pause };
+  enum class Type { PointerMove, PointerDown, PointerUp, FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, PadDown, PadUp, PadPlugged, Pause };
   Type type;
   Vec2 position{0.0f};
   int id = 0;  // button or finger
   Key key = Key::None;
   bool flag = false;
+  PadButton pad = PadButton::None;
 };
 
 struct State {
@@ -30,6 +32,12 @@ struct State {
   Vec2 mouse{0.0f};
   Vec2 mouseAtFrameStart{0.0f};
   std::bitset<kKeys> keysHeld, keysDown, keysUp;
+  // Held per button by how many pads; a button is down when the first pad presses it.
+  std::array<int, kPadButtons> padHolders{};
+  std::bitset<kPadButtons> padDown, padUp;
+  Key firstKeyDown = Key::None;
+  PadButton firstPadDown = PadButton::None;
+  int pads = 0;
   std::vector<Touch> fingers;
   std::vector<Touch> touches;  // what Input::touches() shows
   std::optional<bool> pauseChange;
@@ -48,6 +56,7 @@ void Queue(Event e) {
 
 bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }
 std::size_t KeyIndex(Key key) { return static_cast<std::size_t>(key); }
+std::size_t PadIndex(PadButton button) { return static_cast<std::size_t>(button); }
 
 Touch* FindFinger(int id) {
   for (Touch& t : S().fingers) {
@@ -98,12 +107,38 @@ void Apply(const Event& e) {
       }
       break;
     case Event::Type::KeyDown:
-      if (!s.keysHeld[KeyIndex(e.key)]) s.keysDown[KeyIndex(e.key)] = true;
+      if (!s.keysHeld[KeyIndex(e.key)]) {
+        s.keysDown[KeyIndex(e.key)] = true;
+        if (s.firstKeyDown == Key::None) s.firstKeyDown = e.key;
+      }
       s.keysHeld[KeyIndex(e.key)] = true;
       break;
     case Event::Type::KeyUp:
       s.keysHeld[KeyIndex(e.key)] = false;
       s.keysUp[KeyIndex(e.key)] = true;
+      break;
+    case Event::Type::PadDown: {
+      int& holders = s.padHolders[PadIndex(e.pad)];
+      if (holders == 0) {
+        s.padDown[PadIndex(e.pad)] = true;
+        if (s.firstPadDown == PadButton::None) s.firstPadDown = e.pad;
+      }
+      ++holders;
+      break;
+    }
+    case Event::Type::PadUp: {
+      int& holders = s.padHolders[PadIndex(e.pad)];
+      if (holders > 0 && --holders == 0) s.padUp[PadIndex(e.pad)] = true;
+      break;
+    }
+    case Event::Type::PadPlugged:
+      s.pads = std::max(0, s.pads + (e.flag ? 1 : -1));
+      if (s.pads == 0) {
+        for (std::size_t i = 0; i < s.padHolders.size(); ++i) {
+          if (s.padHolders[i] > 0) s.padUp[i] = true;
+          s.padHolders[i] = 0;
+        }
+      }
       break;
     case Event::Type::Pause:
       s.pauseChange = e.flag;
@@ -141,6 +176,10 @@ void Advance() {
   s.up.reset();
   s.keysDown.reset();
   s.keysUp.reset();
+  s.padDown.reset();
+  s.padUp.reset();
+  s.firstKeyDown = Key::None;
+  s.firstPadDown = PadButton::None;
   s.mouseAtFrameStart = s.mouse;
   std::erase_if(s.fingers, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : s.fingers) {
@@ -180,7 +219,13 @@ const Touch& GetTouch(int index) {
 bool GetKeyDown(Key key) { return S().keysDown[KeyIndex(key)]; }
 bool GetKeyUp(Key key) { return S().keysUp[KeyIndex(key)]; }
 bool GetKey(Key key) { return S().keysHeld[KeyIndex(key)]; }
-bool anyKeyDown() { return S().keysDown.any() || S().down.any(); }
+bool anyKeyDown() { return S().keysDown.any() || S().down.any() || S().padDown.any(); }
+bool GetPadButtonDown(PadButton button) { return S().padDown[PadIndex(button)]; }
+bool GetPadButtonUp(PadButton button) { return S().padUp[PadIndex(button)]; }
+bool GetPadButton(PadButton button) { return S().padHolders[PadIndex(button)] > 0; }
+Key FirstKeyDown() { return S().firstKeyDown; }
+PadButton FirstPadButtonDown() { return S().firstPadDown; }
+int padCount() { return S().pads; }
 
 }  // namespace Input
 
@@ -194,6 +239,13 @@ void FingerMove(int fingerId, const Vec2& screen) { Queue({Event::Type::FingerMo
 void FingerUp(int fingerId, const Vec2& screen) { Queue({Event::Type::FingerUp, screen, fingerId}); }
 void KeyDown(Key key) { Queue({Event::Type::KeyDown, Vec2(0.0f), 0, key}); }
 void KeyUp(Key key) { Queue({Event::Type::KeyUp, Vec2(0.0f), 0, key}); }
+void PadDown(PadButton button) {
+  if (button != PadButton::None && button != PadButton::Count) Queue({Event::Type::PadDown, Vec2(0.0f), 0, Key::None, false, button});
+}
+void PadUp(PadButton button) {
+  if (button != PadButton::None && button != PadButton::Count) Queue({Event::Type::PadUp, Vec2(0.0f), 0, Key::None, false, button});
+}
+void PadConnected(bool connected) { Queue({Event::Type::PadPlugged, Vec2(0.0f), 0, Key::None, connected}); }
 void ApplicationPause(bool paused) { Queue({Event::Type::Pause, Vec2(0.0f), 0, Key::None, paused}); }
 
 void NextFrame() {

@@ -4,6 +4,9 @@
 // InputSystem moves them into the frame state at the start of each frame, so
 // every component sees the same state for a whole frame.
 //
+// Gamepad buttons (PadButton.h) are those of every connected pad together:
+// held while any pad holds it.
+//
 // Positions are screen pixels (Screen.h): origin bottom-left, y up. The mouse
 // is pointer 0; while its left button is held it also counts as a touch
 // (fingerId 0) when no finger is on the screen, so touch-driven code works
@@ -12,6 +15,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/input/Key.h"
+#include "platform/input/PadButton.h"
 
 namespace bf {
 
@@ -37,6 +41,15 @@ bool GetKeyDown(Key key);
 bool GetKeyUp(Key key);
 bool GetKey(Key key);
 bool anyKeyDown();
+bool GetPadButtonDown(PadButton button);
+bool GetPadButtonUp(PadButton button);
+bool GetPadButton(PadButton button);
+// The first key or pad button pressed this frame, none when nothing was
+// (the controls panel waits on these while it rebinds).
+Key FirstKeyDown();
+PadButton FirstPadButtonDown();
+// Pads plugged in now.
+int padCount();
 }  // namespace Input
 
 // Event queue for the window host, tests and the headless simulator. Events
@@ -51,6 +64,11 @@ void FingerMove(int fingerId, const Vec2& screen);
 void FingerUp(int fingerId, const Vec2& screen);
 void KeyDown(Key key);
 void KeyUp(Key key);
+void PadDown(PadButton button);
+void PadUp(PadButton button);
+// A pad was plugged in (true) or pulled out (false); pulling the last one out
+// releases whatever it held.
+void PadConnected(bool connected);
 // Window minimised or lost focus (true), restored (false): every component
 // gets OnApplicationPause once per change.
 void ApplicationPause(bool paused);

@@ -32,9 +32,9 @@ RectTransform& Canvas::Rect() {
   return rt ? *rt : *gameObject().AddComponent<RectTransform>();
 }
 
-void Canvas::Fit(Vec2 screenPixels) {
+void Canvas::Fit(Vec2 screenPixels, float userScale) {
   screen_ = screenPixels;
-  scale_ = ScaleFor(screenPixels);
+  scale_ = ScaleFor(screenPixels) * userScale;
   RectTransform& rt = Rect();
   if (rt.pivot() != Vec2(0.5f)) rt.SetPivot(Vec2(0.5f));
   rt.SetSizeDelta(screenPixels / scale_);
@@ -54,7 +54,7 @@ void Canvas::Awake() {
   gameObject().SetLayer(kUILayer);
   UISystem& ui = UISystem::Of(world());
   ui.AddCanvas(*this);
-  Fit(ui.screenSize());
+  Fit(ui.screenSize(), ui.userScale());
 }
 
 void Canvas::OnDestroy() {

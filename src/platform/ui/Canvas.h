@@ -35,8 +35,10 @@ class Canvas : public Component {
   // A point in a node's local space to screen pixels.
   Vec2 LocalToScreen(const Transform& node, Vec2 local) const;
 
-  // Sizes the canvas for a window of this size (the UI system calls this).
-  void Fit(Vec2 screenPixels);
+  // Sizes the canvas for a window of this size (the UI system calls this);
+  // the player's UI scale above 1 makes every widget larger and the canvas
+  // smaller in units, so edge-anchored widgets stay on the screen.
+  void Fit(Vec2 screenPixels, float userScale = 1.0f);
 
   void Awake() override;
   void OnDestroy() override;

@@ -125,10 +125,16 @@ void KeyboardFocus::PressFocused() {
 void KeyboardFocus::Update() {
   if (Input::GetMouseButtonDown(0)) keyboardInUse_ = false;
   if (Input::GetKeyDown(Key::Tab)) Next();
-  if (Input::GetKeyDown(Key::LeftArrow)) Move({-1.0f, 0.0f});
-  if (Input::GetKeyDown(Key::RightArrow)) Move({1.0f, 0.0f});
-  if (Input::GetKeyDown(Key::UpArrow)) Move({0.0f, 1.0f});
-  if (Input::GetKeyDown(Key::DownArrow)) Move({0.0f, -1.0f});
+  const auto pressed = [](Key key, PadButton pad, PadButton stick) {
+    return Input::GetKeyDown(key) || Input::GetPadButtonDown(pad) || Input::GetPadButtonDown(stick);
+  };
+  if (pressed(Key::LeftArrow, PadButton::DPadLeft, PadButton::StickLeft)) Move({-1.0f, 0.0f});
+  if (pressed(Key::RightArrow, PadButton::DPadRight, PadButton::StickRight)) Move({1.0f, 0.0f});
+  if (pressed(Key::UpArrow, PadButton::DPadUp, PadButton::StickUp)) Move({0.0f, 1.0f});
+  if (pressed(Key::DownArrow, PadButton::DPadDown, PadButton::StickDown)) Move({0.0f, -1.0f});
+  // A pad's A presses the focused button only once the focus shows: before
+  // that, A is the run's force button and must not click whatever is first.
+  if (Input::GetPadButtonDown(PadButton::A) && keyboardInUse_ && Usable(focused_.Get())) PressFocused();
   if (Input::GetKeyDown(Key::Return)) {
     if (keyboardInUse_ && Usable(focused_.Get())) {
       PressFocused();

@@ -1,7 +1,8 @@
 #pragma once
-// The UI from the keyboard: Tab and the arrow keys move a visible focus over
-// the buttons a tap could reach (shown, interactable, not covered by another
-// control), Enter presses the focused one. The focus mark shows from the
+// The UI from the keyboard or a pad: Tab, the arrow keys, the d-pad and the
+// left stick move a visible focus over the buttons a tap could reach (shown,
+// interactable, not covered by another control), Enter or the pad's A
+// presses the focused one. The focus mark shows from the
 // first of those keys until the pointer is pressed again, so pointer players
 // never see it.
 //

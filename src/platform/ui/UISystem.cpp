@@ -1,7 +1,9 @@
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/Math.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
@@ -99,10 +101,14 @@ void UISystem::LateFrame() {
   if (render != nullptr && render->backend() != nullptr) Layout();
 }
 
+void UISystem::SetUserScale(float scale) {
+  userScale_ = std::isfinite(scale) ? Clamp(scale, kMinUserScale, kMaxUserScale) : 1.0f;
+}
+
 void UISystem::Layout() {
   // A resized window reaches every node at once through the canvas's rectangle.
   for (const auto& ref : canvases_) {
-    if (Canvas* canvas = ref.Get()) canvas->Fit(screenSize());
+    if (Canvas* canvas = ref.Get()) canvas->Fit(screenSize(), userScale_);
   }
   // The pass puts what joined or moved in the tree since the last one in
   // place; every other change of a rectangle is followed as it is made.

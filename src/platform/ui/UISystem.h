@@ -37,6 +37,11 @@ class UISystem : public WorldSystem {
 
   // Fits every canvas to the window and lets every node follow its anchors.
   void Layout();
+  // The player's UI scale (1 as designed), kept within [kMinUserScale, kMaxUserScale].
+  static constexpr float kMinUserScale = 0.5f;
+  static constexpr float kMaxUserScale = 2.0f;
+  void SetUserScale(float scale);
+  float userScale() const { return userScale_; }
   // Lays the UI out every frame even though nothing is drawn (for a world
   // whose widgets are looked at without a back-end).
   void SetLayoutWithoutDrawing(bool on) { layoutWithoutDrawing_ = on; }
@@ -69,6 +74,7 @@ class UISystem : public WorldSystem {
   Vec2 lastPointer_{0.0f};
   bool inputHooked_ = false;
   bool layoutWithoutDrawing_ = false;
+  float userScale_ = 1.0f;
   std::uint64_t laidOutVersion_ = ~std::uint64_t{0};
   std::vector<Ref<Canvas>> canvases_;
   PointerRouter router_;

@@ -7,10 +7,12 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlBackend.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/window/PlayerScreenshots.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
 
@@ -40,6 +42,7 @@ int RunInWindow(World& world, Window& window, const HostOptions& options) {
   renderer->SetBackend(std::move(created));
   // Only a windowed run sounds; headless runs never open an audio device.
   AudioSystem::AddWithDevice(world);
+  world.ProvideService<DisplayMode>(&window);
 
   // A run that takes pictures or plays a script steps fixed frames, so it does not depend on the machine's speed.
   const bool fixedStep = !options.screenshot.empty() || !options.shots.empty() || options.beforeFrame;
@@ -59,6 +62,8 @@ int RunInWindow(World& world, Window& window, const HostOptions& options) {
     for (const auto& [at, file] : options.shots) {
       if (at == frame && !Shoot(*backend, file)) result = 1;
     }
+    // The player's own picture, of the frame as drawn (its notice shows from the next one).
+    if (Input::GetKeyDown(Key::F12)) SavePlayerScreenshot(world, backend->ReadPixels());
     window.Swap();
     if (!window.vsync()) {
       // No vsync: wait out the rest of the frame ourselves.
@@ -67,6 +72,7 @@ int RunInWindow(World& world, Window& window, const HostOptions& options) {
       if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
     }
   }
+  world.WithdrawService<DisplayMode>(&window);
   // The back-end's GL objects go while the context still exists.
   renderer->SetBackend(nullptr);
   return result;

@@ -1,7 +1,8 @@
 #pragma once
 // Runs a world in a window: about 60 frames a second, each frame polls the
 // window's events, ticks the world (which draws through the GL back-end) and
-// shows the result.
+// shows the result. F12 keeps the frame as the player's screenshot
+// (PlayerScreenshots.h). The window is the world's DisplayMode meanwhile.
 #include <functional>
 #include <string>
 #include <utility>

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/input/Gamepads.h"
 #include "platform/input/Input.h"
 #include "platform/window/Screen.h"
 
@@ -98,6 +99,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& whyN
     return nullptr;  // the destructor closes the window
   }
   w->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+  w->gamepads_ = std::make_unique<Gamepads>();
   w->UpdateSize();
   log::Info("window: {}x{} pixels, {}, vsync {}", w->drawableWidth_, w->drawableHeight_,
             w->gles_ ? "OpenGL ES 3.0" : "OpenGL 3.3 core", w->vsync_ ? "on" : "off");
@@ -105,6 +107,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& whyN
 }
 
 Window::~Window() {
+  gamepads_.reset();
   if (context_ != nullptr) SDL_GL_DeleteContext(context_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   // The game has one window: closing it ends SDL (and its session-bus link).
@@ -130,9 +133,26 @@ Vec2 Window::ToScreen(float windowX, float windowY) const {
   return {x, y};
 }
 
-void Window::ToggleFullscreen() {
-  fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+void Window::ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+
+void Window::SetFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    log::Warn("full screen {} refused: {}", on ? "on" : "off", SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+  UpdateSize();
+}
+
+void Window::SetWindowSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  int nowWidth = 0, nowHeight = 0;
+  SDL_GetWindowSize(window_, &nowWidth, &nowHeight);
+  if (!fullscreen_ && nowWidth == width && nowHeight == height) return;
+  // While full screen SDL keeps the size for the window it goes back to.
+  SDL_SetWindowSize(window_, width, height);
+  if (!fullscreen_) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   UpdateSize();
 }
 
@@ -203,6 +223,7 @@ bool Window::PollEvents() {
         break;
       }
       default:
+        if (gamepads_) gamepads_->Handle(e);
         break;
     }
   }
