@@ -342,11 +342,11 @@ def shop(panel_name, title_key, relayouts_grid):
 def switch(name, method, on_key="On", off_key="Off"):
     """A sliding switch: the knob's tween starts at the "on" place (right) and ends at the "off" place."""
     # Centred pivot: the knob's tween moves it in the switch's own space, around its middle.
-    return button(name, (1, 0.5), (150, 60), (-115, 0), [0.22, 0.27, 0.38, 1], [menu_call(method)], pivot=(0.5, 0.5),
+    return button(name, (1, 0.5), (150, 52), (-89, 0), [0.22, 0.27, 0.38, 1], [menu_call(method)], pivot=(0.5, 0.5),
                   children=[
                       text("On", on_key, 24, box=(70, 40), pos=(-32, 0), color=GREEN),
                       text("Off", off_key, 24, box=(70, 40), pos=(32, 0), color=GREY, active=False),
-                      block("Knob", (0.5, 0.5), (50, 50), (45, 0), WHITE, radius=25, extra=[
+                      block("Knob", (0.5, 0.5), (44, 44), (45, 0), WHITE, radius=22, extra=[
                           {"type": "TweenPosition", "enabled": False, "from": [45, 0, 0], "to": [-45, 0, 0],
                            "duration": 0.15, "easing": "EaseOut", "ignoreTimeScale": True}]),
                   ])
@@ -354,7 +354,7 @@ def switch(name, method, on_key="On", off_key="Off"):
 
 def setting_row(name, key, y, control, x=0, width=520):
     return node(name, [rect((0.5, 0.5), (width, 70), (x, y))], [
-        text("Caption", key, 30, anchor=(0, 0.5), box=(300, 60), pos=(20, 0), align="Left"),
+        text("Caption", key, 26, anchor=(0, 0.5), box=(250, 60), pos=(20, 0), align="Left"),
         control,
     ])
 
@@ -362,7 +362,7 @@ def setting_row(name, key, y, control, x=0, width=520):
 SETTINGS = f"{CANVAS}/Settings/Window"
 CONTROLS = f"{SETTINGS}/Controls"
 COLUMN_X, COLUMN_W = 290, 560                    # the two columns' centres (+-) and widths
-ROWS = [190, 132, 74, 16, -42, -100, -158, -216]  # the rows' heights, top down
+ROWS = [200, 138, 76, 14, -48, -110, -172, -234]  # the rows' heights, top down
 ACTIONS = ["ActionForce", "ActionEject", "ActionPause"]  # in the game's order of actions
 
 
@@ -391,23 +391,23 @@ def value_button(name, clicks, width=260):
 def controls():
     """The actions with their key and pad button, each a button that rebinds it."""
     rows = [node("Heading", [rect((0.5, 0.5), (COLUMN_W, 56), (0, 0))], [
-        text("Caption", "Controls", 30, anchor=(0, 0.5), box=(200, 56), pos=(20, 0), align="Left", color=GOLD),
-        text("Keyboard", "Keyboard", 22, anchor=(1, 0.5), box=(150, 56), pos=(-204, 0), color=GREY),
-        text("Gamepad", "Gamepad", 22, anchor=(1, 0.5), box=(190, 56), pos=(-14, 0), color=GREY),
+        text("Caption", "Controls", 26, anchor=(0, 0.5), box=(180, 56), pos=(20, 0), align="Left", color=GOLD),
+        text("Keyboard", "Keyboard", 20, anchor=(1, 0.5), box=(140, 56), pos=(-204, 0), color=GREY),
+        text("Gamepad", "Gamepad", 20, anchor=(1, 0.5), box=(180, 56), pos=(-14, 0), color=GREY),
     ])]
     for i, key in enumerate(ACTIONS):
         y = ROWS[4 + i] - ROWS[3]
         rows.append(node(f"Row{i}", [rect((0.5, 0.5), (COLUMN_W, 56), (0, y))], [
             text("Caption", key, 26, anchor=(0, 0.5), box=(200, 56), pos=(20, 0), align="Left"),
-            button("Key", (1, 0.5), (150, 48), (-204, 0), CARD, [call(CONTROLS, "ControlsPanel", "RebindKey", i)],
-                   pivot=(1, 0.5), children=[plain("Value", "", 24, box=(146, 48))]),
-            button("Pad", (1, 0.5), (190, 48), (-14, 0), CARD, [call(CONTROLS, "ControlsPanel", "RebindPad", i)],
-                   pivot=(1, 0.5), children=[plain("Value", "", 24, box=(186, 48))]),
+            button("Key", (1, 0.5), (140, 48), (-204, 0), CARD, [call(CONTROLS, "ControlsPanel", "RebindKey", i)],
+                   pivot=(1, 0.5), children=[plain("Value", "", 22, box=(136, 48))]),
+            button("Pad", (1, 0.5), (180, 48), (-14, 0), CARD, [call(CONTROLS, "ControlsPanel", "RebindPad", i)],
+                   pivot=(1, 0.5), children=[plain("Value", "", 22, box=(176, 48))]),
         ]))
     y = ROWS[7] - ROWS[3]
     rows.append(button("BtnReset", (0.5, 0.5), (200, 48), (-COLUMN_W / 2 + 20 + 100, y), RED,
                        [call(CONTROLS, "ControlsPanel", "ResetControls")], key="ResetControls", size_text=22))
-    rows.append(plain("Hint", "", 20, box=(320, 48), pos=(COLUMN_W / 2 - 14 - 160, y), color=GREY))
+    rows.append(plain("Hint", "", 20, box=(320, 48), pos=(COLUMN_W / 2 - 14 - 160, y), color=GOLD))
     panel = {"type": "ControlsPanel", "_TxtKeys": [f"{CONTROLS}/Row{i}/Key/Value" for i in range(len(ACTIONS))],
              "_TxtPads": [f"{CONTROLS}/Row{i}/Pad/Value" for i in range(len(ACTIONS))],
              "_TxtHint": f"{CONTROLS}/Hint", "_Focus": ""}
@@ -446,9 +446,11 @@ def settings_panel():
         close_button([menu_call("ActiveSetting")]),
         *rows,
         controls(),
-        button("BtnRate", (0.5, 0.5), (230, 56), (-125, -268), GOLD, [menu_call("Rate")], key="Rate",
-               caption_color=INK),
-        button("BtnShare", (0.5, 0.5), (230, 56), (125, -268), BLUE, [menu_call("Share")], key="Share"),
+        # The left column's last row.
+        button("BtnRate", (0.5, 0.5), (250, 52), (-COLUMN_X - 133, ROWS[7]), GOLD, [menu_call("Rate")], key="Rate",
+               caption_color=INK, size_text=26),
+        button("BtnShare", (0.5, 0.5), (250, 52), (-COLUMN_X + 133, ROWS[7]), BLUE, [menu_call("Share")], key="Share",
+               size_text=26),
     ], window_extra=[pop(), prefs], pos=(0, -40))
 
 

@@ -27,7 +27,8 @@ const std::vector<WindowSize>& PlayerSettings::WindowSizes() {
 }
 
 const std::vector<float>& PlayerSettings::UiScales() {
-  static const std::vector<float> scales{0.8f, 0.9f, 1.0f, 1.1f, 1.25f, 1.5f};
+  // Above 1.25 the main menu no longer fits a 16:9 screen.
+  static const std::vector<float> scales{0.8f, 0.9f, 1.0f, 1.1f, 1.25f};
   return scales;
 }
 

@@ -74,6 +74,8 @@ void StickManPart::Start() {
   if (HingeJoint* hinge = _hingleJoint.Get();
       hinge != nullptr && owner != nullptr && owner->settings._TearBloodTemplate) {
     CreateTearBlood(*owner, *hinge);
+    // Made after the stick man hid its blood (the player's blood level "off"): hidden too.
+    if (!owner->isBlood) IsBloodActice(false);
   }
 }
 

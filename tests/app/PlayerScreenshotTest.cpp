@@ -40,7 +40,10 @@ TEST(PlayerScreenshot, F12WritesAReadablePictureNamedByTheClockAndSaysSo) {
 
   std::vector<fs::path> shots;
   for (const auto& entry : fs::directory_iterator(dir / "data" / "screenshots")) shots.push_back(entry.path());
-  std::sort(shots.begin(), shots.end());
+  // The first of a second has the plain name, the next one "-2" after it.
+  std::sort(shots.begin(), shots.end(), [](const fs::path& a, const fs::path& b) {
+    return a.string().size() != b.string().size() ? a.string().size() < b.string().size() : a < b;
+  });
   ASSERT_EQ(shots.size(), 2u) << run.output;
   // The device's clock starts at 09:00:00; some four seconds of frames pass before the key.
   const std::string first = shots[0].filename().string();
