@@ -13,9 +13,8 @@ import json
 import math
 import os
 import pathlib
-import struct
-import zlib
 
+import png_art
 import sibling
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -700,28 +699,7 @@ def dot_png(size=48):
             return (255, 255, 255)
         return (0x3c, 0xb8, 0x4e)
 
-    rows = []
-    for py in range(size):
-        row = bytearray([0])
-        for px in range(size):
-            acc = [0, 0, 0, 0]
-            for sy in range(4):
-                for sx in range(4):
-                    c = inside(px + (sx + 0.5) / 4, py + (sy + 0.5) / 4)
-                    if c:
-                        acc[0] += c[0]
-                        acc[1] += c[1]
-                        acc[2] += c[2]
-                        acc[3] += 1
-            a = acc[3]
-            row += bytes([acc[0] // a, acc[1] // a, acc[2] // a, a * 255 // 16] if a else [0, 0, 0, 0])
-        rows.append(bytes(row))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
-            chunk(b"IEND", b""))
+    return png_art.supersampled_png(size, size, 4, inside)
 
 
 def write(path, document):

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "game/ParticlesManager.h"
 #include "game/PlayerSettings.h"
@@ -88,76 +89,59 @@ void PlayerSettingsPanel::Refresh() {
   Write(settings._TxtUiScale, Percent(prefs.uiScale()));
 }
 
-void PlayerSettingsPanel::Click() {
+void PlayerSettingsPanel::Change(const std::function<void(PlayerSettings&)>& change, void (*apply)(World&)) {
+  PlayerSettings prefs = PlayerSettings::Of(world());
+  change(prefs);
+  if (apply != nullptr) apply(world());
+  // After the change: the click of the effects volume says how loud effects now are.
   if (auto* menu = world().GetService<MainMenuCTL>()) menu->ClickButton();
+  Refresh();
 }
 
 void PlayerSettingsPanel::StepMaster(int step) {
-  PlayerSettings prefs = PlayerSettings::Of(world());
-  prefs.SetMasterVolume(StepVolume(prefs.masterVolume(), step));
-  PlayerSettings::ApplySound(world());
-  Click();
-  Refresh();
+  Change([step](PlayerSettings& p) { p.SetMasterVolume(StepVolume(p.masterVolume(), step)); }, &PlayerSettings::ApplySound);
 }
 
 void PlayerSettingsPanel::StepMusic(int step) {
-  PlayerSettings prefs = PlayerSettings::Of(world());
-  prefs.SetMusicVolume(StepVolume(prefs.musicVolume(), step));
-  PlayerSettings::ApplySound(world());
-  Click();
-  Refresh();
+  Change([step](PlayerSettings& p) { p.SetMusicVolume(StepVolume(p.musicVolume(), step)); }, &PlayerSettings::ApplySound);
 }
 
 void PlayerSettingsPanel::StepEffects(int step) {
-  PlayerSettings prefs = PlayerSettings::Of(world());
-  prefs.SetEffectsVolume(StepVolume(prefs.effectsVolume(), step));
-  PlayerSettings::ApplySound(world());
-  // The click is an effect: it says how loud effects now are.
-  Click();
-  Refresh();
+  Change([step](PlayerSettings& p) { p.SetEffectsVolume(StepVolume(p.effectsVolume(), step)); },
+         &PlayerSettings::ApplySound);
 }
 
 void PlayerSettingsPanel::ToggleFullScreen() {
-  PlayerSettings prefs = PlayerSettings::Of(world());
-  prefs.SetFullScreen(!prefs.fullScreen());
-  PlayerSettings::ApplyDisplay(world());
-  Click();
-  Refresh();
+  Change([](PlayerSettings& p) { p.SetFullScreen(!p.fullScreen()); }, &PlayerSettings::ApplyDisplay);
 }
 
 void PlayerSettingsPanel::StepWindowSize(int step) {
-  PlayerSettings prefs = PlayerSettings::Of(world());
-  const auto& sizes = PlayerSettings::WindowSizes();
-  const auto area = [](const WindowSize& a, const WindowSize& b) {
-    return std::abs(a.width * a.height - b.width * b.height);
-  };
-  prefs.SetWindowSize(sizes[StepIndex(sizes, prefs.windowSize(), step, area)]);
-  PlayerSettings::ApplyDisplay(world());
-  Click();
-  Refresh();
+  Change([step](PlayerSettings& p) {
+    const auto& sizes = PlayerSettings::WindowSizes();
+    const auto area = [](const WindowSize& a, const WindowSize& b) {
+      return std::abs(a.width * a.height - b.width * b.height);
+    };
+    p.SetWindowSize(sizes[StepIndex(sizes, p.windowSize(), step, area)]);
+  }, &PlayerSettings::ApplyDisplay);
 }
 
 void PlayerSettingsPanel::StepBlood(int step) {
-  PlayerSettings prefs = PlayerSettings::Of(world());
-  const int level = std::clamp(static_cast<int>(prefs.bloodLevel()) + (step > 0 ? 1 : -1), 0, 2);
-  prefs.SetBloodLevel(static_cast<BloodLevel>(level));
-  // The stick man of the run (or the showcase) follows at once; later ones read it as they come.
-  const bool shown = prefs.bloodLevel() != BloodLevel::Off;
+  Change([step](PlayerSettings& p) {
+    p.SetBloodLevel(static_cast<BloodLevel>(std::clamp(static_cast<int>(p.bloodLevel()) + (step > 0 ? 1 : -1), 0, 2)));
+  }, nullptr);
+  // The stick man of the run (or the showcase) follows at once; later ones read the level as they come.
+  const bool shown = PlayerSettings::Of(world()).bloodLevel() != BloodLevel::Off;
   if (ParticlesManager* registry = world().GetService<ParticlesManager>()) registry->BloodActive(shown);
   if (GamePlayCTL* run = world().GetService<GamePlayCTL>()) {
     if (StickMan* man = run->CurrentStickMan()) man->SetBloodShown(shown);
   }
-  Click();
-  Refresh();
 }
 
 void PlayerSettingsPanel::StepUiScale(int step) {
-  PlayerSettings prefs = PlayerSettings::Of(world());
-  const auto& scales = PlayerSettings::UiScales();
-  prefs.SetUiScale(scales[StepIndex(scales, prefs.uiScale(), step, [](float a, float b) { return std::fabs(a - b); })]);
-  PlayerSettings::ApplyUiScale(world());
-  Click();
-  Refresh();
+  Change([step](PlayerSettings& p) {
+    const auto& scales = PlayerSettings::UiScales();
+    p.SetUiScale(scales[StepIndex(scales, p.uiScale(), step, [](float a, float b) { return std::fabs(a - b); })]);
+  }, &PlayerSettings::ApplyUiScale);
 }
 
 }  // namespace bf

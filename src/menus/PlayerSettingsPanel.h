@@ -8,11 +8,14 @@
 // "_TxtWindowSize", "_TxtBlood", "_TxtUiScale" (value labels). Buttons call
 // StepMaster / StepMusic / StepEffects / StepWindowSize / StepBlood /
 // StepUiScale with +1 or -1, and ToggleFullScreen.
+#include <functional>
+
 #include "platform/core/Component.h"
 
 namespace bf {
 
 class Label;
+class PlayerSettings;
 
 class PlayerSettingsPanel : public Component {
  public:
@@ -37,7 +40,9 @@ class PlayerSettingsPanel : public Component {
   Settings settings;
 
  private:
-  void Click();
+  // Makes the change in the save, applies it with `apply` (none: nothing to
+  // hand the engine), clicks and shows the new values.
+  void Change(const std::function<void(PlayerSettings&)>& change, void (*apply)(World&));
 };
 
 }  // namespace bf
