@@ -4,7 +4,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/input/PadEvents.h"
 
 namespace bf {
 
@@ -15,9 +14,6 @@ namespace {
 // flickering between the two.
 constexpr int kTriggerPress = 16000, kTriggerRelease = 8000;
 constexpr int kStickPress = 20000, kStickRelease = 12000;
-// The instance id events pushed by PushPadEvent carry: no real pad has it.
-constexpr SDL_JoystickID kPushedPad = 0x7ffffff0;
-
 PadButton ButtonOf(Uint8 button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
@@ -38,17 +34,17 @@ PadButton ButtonOf(Uint8 button) {
   }
 }
 
-std::optional<Uint8> SdlButtonOf(PadButton button) {
+// Crossing into "pressed" needs `press`, back out needs to fall under `release`.
+bool Past(int value, bool wasHeld, int press, int release) { return wasHeld ? value > release : value > press; }
+
+}  // namespace
+
+std::optional<Uint8> Gamepads::SdlButtonOf(PadButton button) {
   for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
     if (ButtonOf(static_cast<Uint8>(b)) == button) return static_cast<Uint8>(b);
   }
   return std::nullopt;
 }
-
-// Crossing into "pressed" needs `press`, back out needs to fall under `release`.
-bool Past(int value, bool wasHeld, int press, int release) { return wasHeld ? value > release : value > press; }
-
-}  // namespace
 
 Gamepads::Gamepads() {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
@@ -159,37 +155,6 @@ bool Gamepads::Handle(const SDL_Event& e) {
     default:
       return false;
   }
-}
-
-void PushPadEvent(PadButton button, bool down) {
-  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
-    if (down) {
-      InputQueue::PadDown(button);
-    } else {
-      InputQueue::PadUp(button);
-    }
-    return;
-  }
-  SDL_Event e{};
-  if (const auto sdlButton = SdlButtonOf(button)) {
-    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    e.cbutton.which = kPushedPad;
-    e.cbutton.button = *sdlButton;
-    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-  } else {
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.which = kPushedPad;
-    const Sint16 full = down ? SDL_JOYSTICK_AXIS_MAX : 0;
-    switch (button) {
-      case PadButton::Trigger: e.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERRIGHT; e.caxis.value = full; break;
-      case PadButton::StickRight: e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX; e.caxis.value = full; break;
-      case PadButton::StickLeft: e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX; e.caxis.value = static_cast<Sint16>(-full); break;
-      case PadButton::StickDown: e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY; e.caxis.value = full; break;
-      case PadButton::StickUp: e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY; e.caxis.value = static_cast<Sint16>(-full); break;
-      default: return;
-    }
-  }
-  if (SDL_PushEvent(&e) < 0) log::Warn("pad event not queued: {}", SDL_GetError());
 }
 
 }  // namespace bf

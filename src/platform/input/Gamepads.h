@@ -7,6 +7,7 @@
 
 #include <bitset>
 #include <map>
+#include <optional>
 
 #include "platform/input/PadButton.h"
 
@@ -24,6 +25,8 @@ class Gamepads {
   // True when the event was a pad's.
   bool Handle(const SDL_Event& event);
   int connected() const;
+  // SDL's button for one of ours; none for the trigger and stick directions (axes there).
+  static std::optional<Uint8> SdlButtonOf(PadButton button);
 
  private:
   struct Pad {
