@@ -7,6 +7,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardFocus.h"
@@ -60,6 +61,12 @@ class Focus : public ::testing::Test {
     InputQueue::KeyDown(key);
     world.Tick(1.0f / 60.0f);
     InputQueue::KeyUp(key);
+    world.Tick(1.0f / 60.0f);
+  }
+  void Pad(PadButton button) {
+    InputQueue::PadDown(button);
+    world.Tick(1.0f / 60.0f);
+    InputQueue::PadUp(button);
     world.Tick(1.0f / 60.0f);
   }
   std::string Focused() const { return focus->focused() ? focus->focused()->name() : "none"; }
@@ -128,6 +135,25 @@ TEST_F(Focus, EnterPressesTheFocusedButtonAndAHiddenFocusMovesOn) {
   EXPECT_EQ(Focused(), "Middle");
   Key(Key::Return);
   EXPECT_EQ(clicks->clicked, (std::vector<std::string>{"Left", "Middle"}));
+}
+
+TEST_F(Focus, APadsDPadAndStickMoveTheFocusAndItsAPressesItOnceItShows) {
+  Pad(PadButton::A);
+  EXPECT_TRUE(clicks->clicked.empty()) << "before the focus shows, A is the force bar's, not a click";
+  Pad(PadButton::DPadRight);
+  EXPECT_EQ(Focused(), "Left") << "the first move only shows the focus";
+  struct Step {
+    PadButton button;
+    const char* to;
+  };
+  for (const Step& s : {Step{PadButton::DPadRight, "Middle"}, Step{PadButton::StickDown, "Below"},
+                        Step{PadButton::StickUp, "Middle"}, Step{PadButton::StickRight, "Right"},
+                        Step{PadButton::DPadLeft, "Middle"}, Step{PadButton::DPadDown, "Below"}}) {
+    Pad(s.button);
+    EXPECT_EQ(Focused(), s.to) << PadButtonName(s.button);
+  }
+  Pad(PadButton::A);
+  EXPECT_EQ(clicks->clicked, std::vector<std::string>{"Below"});
 }
 
 }  // namespace
