@@ -31,6 +31,9 @@ VEHICLES = ["Bicycle", "Shopping Cart", "Wheelchair", "Skateboard", "Go Kart", "
             "Quad Bike", "Sports Car", "Jeep", "Bathtub", "Rocket Sled", "Vespa", "Moto", "Moto 2", "Tractor",
             "Truck", "Bulldozer", "Sleigh"]
 
+# Hazards the menu's showcase crashes into: each one breaks, throws or cuts the rider in plain view.
+SHOWCASE_PROPS = ["Brick Wall", "Saw", "Bomb", "Chain Ball", "Bouncy", "Steam"]
+
 
 def rect(anchor, size, pos, pivot=None):
     a = list(anchor)
@@ -174,6 +177,11 @@ def run_screen():
             button("BtnX2Coin", "x3", (0.5, 0.5), (160, 84), (0, 0), GOLD, clicks=["X2Coin"], active=False),
         ]),
         node("CoinFrom", [rect((0.5, 0.5), (10, 10), (200, -120))]),
+        # Cross promotion at the end of a run (the menus' AdCheo shows them), right of the panel.
+        node("CrossIcon", [rect((0.5, 0.5), (128, 128), (450, 150)), {"type": "Picture", "raycastTarget": False}],
+             active=False),
+        node("CrossBanner", [rect((0.5, 0.5), (128, 128), (470, -150)), {"type": "Picture", "raycastTarget": False}],
+             active=False),
     ], active=False)
     coin_popup = label("TxtCoin", "+0", 48, anchor=(1, 1), box=(200, 60), pos=(-20, -100), color=GOLD,
                        active=False)
@@ -259,7 +267,13 @@ def run_controller():
             "_1": "BackCamera1",
             "_2": "BackCamera2",
         },
-        {"type": "MenuShowcase"},
+        {
+            "type": "MenuShowcase",
+            # The maps and ParentAnim: scripts/gen-showcase.py.
+            "_MapAnim": ["Showcase/Map0", "Showcase/Map1"],
+            "_PropAnimTemplates": [f"Props/{p}" for p in SHOWCASE_PROPS],
+            "ParentAnim": "Showcase/ParentAnim",
+        },
         {"type": "RunBackground", "_QuadTemplate": "Scenes/BackgroundQuad"},
         {
             "type": "RunMusic",
@@ -296,10 +310,15 @@ def scene():
             {"name": "Music", "components": [{"type": "AudioSource", "loop": True, "volume": 0.5, "playOnAwake": False,
                                               "music": True}]},
             {"name": "Run"},
+            # What plays behind the main menu (scripts/gen-showcase.py).
+            {"template": "Scenes/Showcase"},
             run_screen(),
             # Main menu, map screen, shops and panels (scripts/gen-menu-screens.py), above the run screen.
             {"template": "Scenes/Menus", "set": {"MainMenuCTL": {"_PnlGamePlay": "Canvas"},
-                                                 "Canvas:Canvas": {"camera": "CameraUI"}}},
+                                                 "Canvas:Canvas": {"camera": "CameraUI"},
+                                                 "CrossPromotion:AdCheo": {
+                                                     "_BtnIconEndGame": "Canvas/PnlEndGame/CrossIcon",
+                                                     "_BtnBannerEndGame": "Canvas/PnlEndGame/CrossBanner"}}},
             # The daily reward opens over the main menu on a new day (scripts/gen-live-screens.py). After the
             # menus, so the catalogue screens have their buttons when it picks and shows the day-7 item.
             {"name": "DailyCanvas", "components": [{"type": "Canvas", "camera": "CameraUI", "sortingOrder": 30},

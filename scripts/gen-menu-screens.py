@@ -162,17 +162,41 @@ def close_button(clicks):
 # --- Main menu ---------------------------------------------------------------
 
 def main_menu():
+    # The showcase crashes in the middle of the screen, on the ground line a little below the
+    # centre: the title stays above it and the buttons sit on the grass under it.
     return node("MainMenu", [stretch()], [
-        block("Shade", (0.5, 0.5), (720, 420), (0, -70), [0.0, 0.0, 0.0, 0.3], radius=48),
-        with_tween(plain("TitleShadow", "BONEFALL", 128, box=(1000, 160), pos=(6, 154), color=[0, 0, 0, 0.55]),
-                   drop(154)),
-        with_tween(plain("Title", "BONEFALL", 128, box=(1000, 160), pos=(0, 160), color=GOLD), drop(160)),
-        text("Tagline", "Tagline", 32, box=(900, 50), pos=(0, 70)),
-        button("BtnPlay", (0.5, 0.5), (380, 120), (0, -60), GREEN, [menu_call("LevelSelectShow")], key="Play",
-               size_text=60),
-        button("BtnSettings", (0.5, 0.5), (300, 80), (0, -190), BLUE, [menu_call("ActiveSetting")], key="Settings",
-               size_text=34),
+        with_tween(plain("TitleShadow", "BONEFALL", 120, box=(1000, 150), pos=(6, 194), color=[0, 0, 0, 0.55]),
+                   drop(194)),
+        with_tween(plain("Title", "BONEFALL", 120, box=(1000, 150), pos=(0, 200), color=GOLD), drop(200)),
+        text("TaglineShadow", "Tagline", 32, box=(900, 50), pos=(2, 110), color=[0, 0, 0, 0.5]),
+        text("Tagline", "Tagline", 32, box=(900, 50), pos=(0, 112)),
+        button("BtnPlay", (0.5, 0.5), (320, 104), (-180, -284), GREEN, [menu_call("LevelSelectShow")], key="Play",
+               size_text=56),
+        button("BtnSettings", (0.5, 0.5), (300, 88), (180, -284), BLUE, [menu_call("ActiveSetting")],
+               key="Settings", size_text=34),
+        # The promoted game's icon (AdCheo), hidden until there is one to show.
+        cross_picture("CrossIcon", (-520, 140)),
     ])
+
+
+def cross_picture(name, pos):
+    """A cross-promotion picture: AdCheo gives it its picture and size and shows it."""
+    return node(name, [rect((0.5, 0.5), (128, 128), pos), {"type": "Picture", "raycastTarget": False}],
+                active=False)
+
+
+def cross_video():
+    """The promoted video: a tap on it opens the game's store page, the X closes it. The
+    player stands in with a labelled placeholder (VideoPlayer)."""
+    at = f"{CANVAS}/CrossVideo"
+    return node("CrossVideo", [rect((1, 0), (400, 240), (-24, 130), pivot=(1, 0)),
+                               {"type": "Picture", "color": WINDOW, "cornerRadius": 18},
+                               {"type": "Button", "onClick": [call("CrossPromotion", "AdCheo", "ClickVideo")]}], [
+        plain("Caption", "Video preview", 28, box=(360, 150), pos=(0, 10)),
+        node("Player", [rect((0.5, 0.5), (0, 0), (0, 0)), {"type": "VideoPlayer", "caption": f"{at}/Caption"}]),
+        button("Close", (1, 1), (52, 52), (-8, -8), RED, [call("CrossPromotion", "AdCheo", "CloseVideo")],
+               caption="X", size_text=28),
+    ], active=False)
 
 
 # --- Map screen --------------------------------------------------------------
@@ -450,6 +474,8 @@ def settings_panel():
                caption_color=INK, size_text=26),
         button("BtnShare", (0.5, 0.5), (250, 52), (-COLUMN_X + 133, ROWS[7]), BLUE, [menu_call("Share")], key="Share",
                size_text=26),
+        # In the title strip: the rows fill the panel below it.
+        cross_picture("CrossBanner", (0, 262)),
     ], window_extra=[pop(), prefs], pos=(0, -40))
 
 
@@ -613,9 +639,7 @@ def controllers():
          "_TxtSlowOff": f"{CANVAS}/Settings/Window/SlowRow/Switch/Off",
          "_CircleMoveSlow": f"{CANVAS}/Settings/Window/SlowRow/Switch/Knob",
          "_TxtRate": f"{CANVAS}/RatePrompt/Window/TxtRate", "_TxtLikeus": f"{CANVAS}/RatePrompt/Window/TxtLikeus",
-         "_Coins": "",
-         # No showcase maps in the scene yet: the main menu keeps the plain map view behind it.
-         "_PlayShowcase": False},
+         "_Coins": ""},
         {"type": "LevelCTL", "_btnLevelTemplate": "Scenes/Menus/MapButton",
          "_GirdParent": f"{CANVAS}/MapScreen/MapScroll/Maps", "_ParentPosi": f"{CANVAS}/MapScreen/MapAnchors",
          "_ImgMap": picture_paths("Maps", MAPS),
@@ -641,9 +665,8 @@ def controllers():
 
 def menus():
     canvas = node(CANVAS, [{"type": "Canvas", "sortingOrder": 10}, {"type": "RectTransform"}], [
-        # The first map, drawn whole behind the main menu.
-        node("MenuView", [stretch(), {"type": "Picture", "sprite": f"Pictures/Backdrops/{MAPS[0]}",
-                                      "raycastTarget": False}]),
+        # The window onto the run controller's showcase, which plays in the world behind the main menu.
+        node("MenuView", [stretch()]),
         main_menu(),
         map_screen(),
         node("RunPanels", [stretch()], [shop(*s) for s in SHOPS], active=False),
@@ -652,12 +675,12 @@ def menus():
         pause_panel(),
         settings_panel(),
         rate_prompt(),
+        cross_video(),
         coin_bar(),
         screenshot_notice(),
         focus_ring(),
     ])
     map_pictures = pictures("Maps", MAPS, [f"Level/{m}" for m in MAPS])
-    backdrop = pictures("Backdrops", MAPS[:1], [f"Level/{MAPS[0]}"])
     item_pictures = (pictures("Vehicles", VEHICLES, [vehicle_template(v) for v in VEHICLES]) +
                      pictures("StickMen", STICK_MEN, [f"StickMan/{s.replace(' ', '')}" for s in STICK_MEN]) +
                      pictures("Props", PROPS, [NO_PROP if p == "None" else f"Props/{p}" for p in PROPS]))
@@ -665,14 +688,14 @@ def menus():
         "name": MENUS,
         "components": controllers(),
         "children": [
-            {"name": "BackdropPictures", "components": [{"type": "ItemPictures", "_Pictures": backdrop,
-                                                         "_Width": 1280, "_Height": 720,
-                                                         "_Background": SKY[:3] + [1]}]},
             {"name": "MapPictures", "components": [{"type": "ItemPictures", "_Pictures": map_pictures,
                                                     "_Width": MAP_PICTURE[0], "_Height": MAP_PICTURE[1],
                                                     "_Background": SKY}]},
             {"name": "ItemPictures", "components": [{"type": "ItemPictures", "_Pictures": item_pictures,
                                                      "_Width": ITEM_PICTURE[0], "_Height": ITEM_PICTURE[1]}]},
+            {"name": "CrossPromotion", "components": [{
+                "type": "AdCheo", "_BtnIcon": f"{CANVAS}/MainMenu/CrossIcon", "VideoShow": f"{CANVAS}/CrossVideo",
+                "_Video": f"{CANVAS}/CrossVideo/Player", "_BtnBanner": f"{CANVAS}/Settings/Window/CrossBanner"}]},
             {"name": "ClickSound", "components": [{"type": "AudioSource", "clip": "Sounds/UI/click",
                                                    "playOnAwake": False}]},
             canvas,

@@ -37,11 +37,11 @@ constexpr float kStickManPush = 0.85f;
 constexpr float kFirstMapVehicleStrength = 1.5f;
 constexpr float kVehicleStrength = 0.5f;
 
-struct ShowcaseVehicle {
+struct ShowcaseRide {
   int id;
   const char* poses;
 };
-constexpr ShowcaseVehicle kShowcaseVehicles[] = {{13, "Vespa"}, {14, "Moto"}, {15, "Moto 2"}, {17, "Truck"}};
+constexpr ShowcaseRide kShowcaseVehicles[] = {{13, "Vespa"}, {14, "Moto"}, {15, "Moto 2"}, {17, "Truck"}};
 constexpr int kShowcaseVehicleCount = 4;
 
 }  // namespace
@@ -61,15 +61,20 @@ void MenuShowcase::AnimShowMainMenu() {
   const int idx = maps.empty() ? 0 : Random::Range(0, static_cast<int>(maps.size()));
   if (!maps.empty()) Show(maps[idx], true);
 
-  if (StickMan* old = _StickManMainMenu.Get()) world().Destroy(&old->gameObject());
-  if (Vehicle* old = _CurrentVehicleMainMenu.Get()) world().Destroy(&old->gameObject());
-  _CurrentVehicleMainMenu = {};
+  // The previous showcase's launch and freeze-frame must not act on this one's copies.
+  StopRoutine(launch_);
+  StopRoutine(_CoroSlowTime);
+  DestroyCopies();
   RunRiders& riders = run().riders();
   _StickManMainMenu = Ref<StickMan>(riders.CreateStickMan(run().RunParent()));
 
-  const ShowcaseVehicle& pick = kShowcaseVehicles[Random::Range(0, kShowcaseVehicleCount)];
+  const ShowcaseRide& pick = kShowcaseVehicles[Random::Range(0, kShowcaseVehicleCount)];
   riders.SetPoseWhenSelectNewVehicle(pick.id, pick.poses, true, true);
 
+  // The rider grips the showcase vehicle as a run's rider grips the run's one.
+  if (StickMan* man = _StickManMainMenu.Get(); man && _CurrentVehicleMainMenu) {
+    man->_IsUseHolderFoot = _CurrentVehicleMainMenu->settings._IsUseHolderFoot;
+  }
   if (parent) {
     if (StickMan* man = _StickManMainMenu.Get()) man->transform().SetParent(parent);
     if (Vehicle* vehicle = _CurrentVehicleMainMenu.Get()) vehicle->transform().SetParent(parent);
@@ -81,8 +86,6 @@ void MenuShowcase::AnimShowMainMenu() {
     if (riders.numPose() < static_cast<int>(poses.size())) man->SetPose(poses[riders.numPose()]);
   }
 
-  if (GameObject* old = _PropNowAnimMainMenu.Get()) world().Destroy(old);
-  _PropNowAnimMainMenu = {};
   const std::vector<TemplateRef>& props = settings._PropAnimTemplates;
   if (!props.empty()) {
     const TemplateRef& prop = props[Random::Range(0, static_cast<int>(props.size()))];
@@ -92,7 +95,7 @@ void MenuShowcase::AnimShowMainMenu() {
       _PropNowAnimMainMenu = Ref<GameObject>(copy);
     }
   }
-  StartRoutine(Launch(idx));
+  launch_ = StartRoutine(Launch(idx));
 }
 
 Routine MenuShowcase::Launch(int mapIndex) {
@@ -104,7 +107,7 @@ Routine MenuShowcase::Launch(int mapIndex) {
 }
 
 void MenuShowcase::AdoptVehicle(Vehicle* vehicle) {
-  if (Vehicle* previous = _CurrentVehicleMainMenu.Get()) world().Destroy(&previous->gameObject());
+  if (Vehicle* previous = _CurrentVehicleMainMenu.Get()) Retire(previous->gameObject());
   _CurrentVehicleMainMenu = Ref<Vehicle>(vehicle);
 }
 
@@ -118,8 +121,27 @@ Routine MenuShowcase::TimeChange() {
   Time::SetTimeScale(kFreezeTimeScale);
 }
 
+void MenuShowcase::Retire(GameObject& copy) {
+  // Out of the physics at once: destruction waits for the end of the frame,
+  // and the next copies are put right where this one is.
+  copy.SetActive(false);
+  world().Destroy(&copy);
+}
+
+void MenuShowcase::DestroyCopies() {
+  if (StickMan* old = _StickManMainMenu.Get()) Retire(old->gameObject());
+  if (Vehicle* old = _CurrentVehicleMainMenu.Get()) Retire(old->gameObject());
+  if (GameObject* old = _PropNowAnimMainMenu.Get()) Retire(*old);
+  _StickManMainMenu = {};
+  _CurrentVehicleMainMenu = {};
+  _PropNowAnimMainMenu = {};
+}
+
 void MenuShowcase::Stop() {
   StopRoutine(_CoroSlowTime);
+  StopRoutine(launch_);
+  DestroyCopies();
+  for (const Ref<GameObject>& map : settings._MapAnim) Show(map, false);
   _IsAnimMainMenuIsPlay = false;
 }
 

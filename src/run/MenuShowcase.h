@@ -26,13 +26,18 @@ class MenuShowcase : public RunPart {
   void AnimShowMainMenu();
   // Freeze-frame: a quarter second on, time almost stops until something restores it.
   void ChangeSlowTime();
-  // A run starts: showcase mode ends and a pending freeze-frame with it. The
-  // copies stay where they are until the next showcase replaces them.
+  // A run starts: showcase mode ends, a pending launch and freeze-frame are
+  // cancelled, the showcase copies go and the showcase maps hide, so nothing
+  // of the showcase can score into, end or collide with the real run.
   void Stop();
   // The showcase vehicle copy, replacing the previous one.
   void AdoptVehicle(Vehicle* vehicle);
 
   bool IsPlaying() const { return _IsAnimMainMenuIsPlay; }
+  // The copies of the showcase under way, none between showcases.
+  StickMan* ShowcaseStickMan() const { return _StickManMainMenu.Get(); }
+  Vehicle* ShowcaseVehicle() const { return _CurrentVehicleMainMenu.Get(); }
+  GameObject* ShowcaseProp() const { return _PropNowAnimMainMenu.Get(); }
 
  private:
   Routine TimeChange();
@@ -43,6 +48,10 @@ class MenuShowcase : public RunPart {
   Ref<Vehicle> _CurrentVehicleMainMenu;
   Ref<GameObject> _PropNowAnimMainMenu;
   RoutineHandle _CoroSlowTime;
+  RoutineHandle launch_;
+
+  void DestroyCopies();
+  void Retire(GameObject& copy);
 };
 
 }  // namespace bf
