@@ -9,6 +9,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/remote/RemoteConfigService.h"
 #include "services/CommunityController.h"
+#include "services/CrossPromotionManager.h"
 #include "services/InAppReviewManager.h"
 #include "services/NotificationManager.h"
 #include "services/RemoteConfig.h"
@@ -48,6 +49,9 @@ void StartGameServices(World& world, const LaunchOptions& options, bool online) 
   community->AddComponent<CommunityController>();
   community->AddComponent<InAppReviewManager>();
   world.CreateGameObject("SE Manager")->AddComponent<SEManager>();
+  // Its creatives are downloaded only when the launch may go online.
+  if (online && world.GetSystem<HttpClient>() == nullptr) world.AddSystem(std::make_unique<HttpClient>());
+  world.CreateGameObject("Cross Promotion")->AddComponent<CrossPromotionManager>();
 }
 
 }  // namespace bf

@@ -1,35 +1,18 @@
 #include "services/CommunityController.h"
 
-#include <fmt/format.h>
-
-#include <cctype>
-
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/OnlyCopy.h"
 #include "platform/core/ServiceSettings.h"
 #include "platform/core/World.h"
 #include "platform/device/LinkOpener.h"
+#include "services/StorePage.h"
 
 namespace bf {
 
 namespace {
 
 const bool kRegistered = ComponentRegistrar<CommunityController>("CommunityController").Register();
-
-// A package name in a query: letters, digits and "._-" as they are, every other byte escaped.
-std::string QueryValue(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) != 0 || c == '.' || c == '_' || c == '-') {
-      out += c;
-    } else {
-      out += fmt::format("%{:02X}", byte);
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -44,10 +27,7 @@ void CommunityController::Start() {
 }
 
 std::string CommunityController::AppDetailsPage(const std::string& packageName) const {
-  std::string host = ServiceSettings::Of(world()).Section("links").value("storeHost", std::string());
-  while (host.ends_with('/')) host.pop_back();
-  if (host.empty() || packageName.empty()) return {};
-  return fmt::format("{}/store/apps/details?id={}", host, QueryValue(packageName));
+  return bf::AppDetailsPage(world(), packageName);
 }
 
 void CommunityController::RateGame() {

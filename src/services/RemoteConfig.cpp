@@ -8,6 +8,7 @@
 #include "platform/remote/PushMessaging.h"
 #include "platform/settings/SettingsStore.h"
 #include "services/BridgeController.h"
+#include "services/CrossPromotionManager.h"
 #include "services/RemoteAdSettings.h"
 #include "time/MyTime.h"
 
@@ -138,6 +139,7 @@ Routine RemoteConfig::FetchComplete(std::shared_ptr<const RemoteTask> fetchTask)
       } else {
         RemoteAdSettings::GetData(*this, platform, SettingsStore::Of(world()));
       }
+      if (CrossPromotionManager* cross = world().GetService<CrossPromotionManager>()) cross->SetUp(platform);
       break;
     }
     case LastFetchStatus::Failure:
