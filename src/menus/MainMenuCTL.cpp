@@ -17,6 +17,7 @@
 #include "profile/Func.h"
 #include "run/GamePlayCTL.h"
 #include "run/RunWidgets.h"
+#include "services/AdCheo.h"
 #include "services/BridgeController.h"
 #include "services/NoVideoNotice.h"
 
@@ -254,6 +255,7 @@ void MainMenuCTL::LevelSelectShow() {
     Time::SetTimeScale(1.0f);
     if (LevelCTL* catalogue = Catalogue(world())) catalogue->AnimShowBtnLevelMap();
     Show(settings._BGTron, true);
+    if (AdCheo* cross = world().GetService<AdCheo>()) cross->CloseVideo();
   }
   ClickButton();
 }
@@ -278,6 +280,7 @@ void MainMenuCTL::BackToMenu() {
     Time::SetTimeScale(1.0f);
     menu->ClickButton();
     if (BridgeController* bridge = Bridge(menu->world())) bridge->HideNative();
+    if (AdCheo* cross = menu->world().GetService<AdCheo>()) cross->CloseVideo();
   });
   CheckingDayPlaying();
 }

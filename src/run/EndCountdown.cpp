@@ -5,6 +5,7 @@
 #include "hazards/Map.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/tween/TweenPosition.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "run/MenuLink.h"
 #include "run/RunTally.h"
 #include "run/RunWidgets.h"
+#include "services/AdCheo.h"
 #include "services/BridgeController.h"
 
 namespace bf {
@@ -135,6 +137,7 @@ Routine EndCountdown::_CountDown() {
   Show(run().settings._ParentInstantiate, false);
   _IsComplete = true;
   Show(widgets._ButtonStart, false);
+  if (AdCheo* cross = world().GetService<AdCheo>()) cross->ShowVideoEndGame();
   co_await WaitRealSeconds(kNativeAdvertDelaySeconds);
   if (BridgeController* bridge = run().bridge()) {
     bridge->ShowNative();

@@ -22,6 +22,7 @@
 #include "run/RunScore.h"
 #include "run/RunTally.h"
 #include "run/RunWidgets.h"
+#include "services/AdCheo.h"
 #include "services/BridgeController.h"
 #include "vehicle/Vehicle.h"
 
@@ -173,6 +174,7 @@ void RunLifecycle::AfterReplay(bool trial) {
   AfterReset();
   run().menu().StartFillRun();
   if (trial) run().menu().SetIsAdShow(false);
+  if (AdCheo* cross = world().GetService<AdCheo>()) cross->CloseVideo();
 }
 
 void RunLifecycle::ReplayGame() {

@@ -27,8 +27,9 @@ const CrossDownloadLimits& LimitsFor(CrossMedia media) {
   return kVideo;
 }
 
-HttpOptions OptionsFor(CrossMedia media) {
+HttpOptions OptionsFor(CrossMedia media, std::string caFile) {
   HttpOptions options;
+  options.caFile = std::move(caFile);
   options.timeoutSeconds = kTimeoutSeconds;
   options.maxBodyBytes = LimitsFor(media).maxBytes;
   return options;

@@ -20,8 +20,8 @@ struct CrossDownloadLimits {
 };
 
 const CrossDownloadLimits& LimitsFor(CrossMedia media);
-// The request options of a download of that kind.
-HttpOptions OptionsFor(CrossMedia media);
+// The request options of a download of that kind; `caFile` as in HttpOptions.
+HttpOptions OptionsFor(CrossMedia media, std::string caFile);
 // Why the response of a finished download cannot be used; empty when it can:
 // a failed request, a status other than 2xx, or a missing or foreign content type.
 std::string RefusalOf(const HttpResponse& response, CrossMedia media);

@@ -5,6 +5,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/OnlyCopy.h"
+#include "platform/core/ServiceSettings.h"
 #include "platform/core/World.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/net/HttpClient.h"
@@ -36,7 +37,9 @@ std::shared_ptr<const HttpRequest> StartDownload(World& world, const std::string
     log::Debug("cross promotion: no network client in this launch; {} not downloaded", url);
     return nullptr;
   }
-  return http->Get(url, OptionsFor(media));
+  // Certificates of a private creative server, when the settings name one.
+  std::string caFile = ServiceSettings::Of(world).Section("crossPromotion").value("caFile", std::string());
+  return http->Get(url, OptionsFor(media, std::move(caFile)));
 }
 
 }  // namespace

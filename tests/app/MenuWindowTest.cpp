@@ -33,7 +33,7 @@ const Rgb kGreen{0x5e, 0xd1, 0x6a}, kRed{0xe5, 0x53, 0x3d}, kBlue{0x3d, 0x8f, 0x
 // on frame 205 of a picture run; the script waits kBootFrames for it.
 constexpr int kBootFrames = 210;
 constexpr const char* kTour = R"(40 shot main
-45 tap 640 420
+45 tap 460 644
 90 shot maps
 95 tap 160 305
 120 shot mapopen
@@ -100,7 +100,7 @@ class MenuWindow : public ::testing::Test {
 TEST_F(MenuWindow, FromTheMainMenuToABoughtBicycleAndALaunch) {
   const PngImage main = Shot("main");
   ASSERT_EQ(main.width, 1280);
-  ExpectColour(main, 500, 420, kGreen, "the main menu's Play button");
+  ExpectColour(main, 400, 644, kGreen, "the main menu's Play button");
   EXPECT_GT(CountNear(main, 320, 150, 960, 250, kGold, 20), 3000) << "the title";
 
   const PngImage maps = Shot("maps");
