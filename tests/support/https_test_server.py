@@ -13,6 +13,8 @@ Prints the port on its first line, then serves until it is stopped.
   /body/BYTES        a body of BYTES bytes
   /text/TEXT         the body TEXT (percent-encoded in the path)
   /status/CODE       an empty answer with that status (429 says Retry-After: 120)
+  /typed/A/B/TEXT    the body TEXT with the content type A/B
+  /png/W/H           a W x H PNG picture (content type image/png)
 """
 import email.utils
 import http.server
@@ -20,11 +22,22 @@ import ssl
 import sys
 import threading
 import time
+import struct
 import urllib.parse
+import zlib
 
 START = int(time.time())
 flaky_counts = {}
 flaky_lock = threading.Lock()
+
+
+def png(width, height):
+    """An opaque orange picture."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+    rows = b"".join(b"\0" + b"\xf2\x9a\x2e" * width for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -38,6 +51,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         date = email.utils.formatdate(usegmt=True)
         body = b"ok"
         status = 200
+        content_type = "text/plain"
         if path.startswith("/date/"):
             date = path[len("/date/"):]
         elif path == "/no-date":
@@ -56,6 +70,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             body = b"x" * int(path[len("/body/"):])
         elif path.startswith("/text/"):
             body = path[len("/text/"):].encode()
+        elif path.startswith("/typed/"):
+            major, minor, text = path[len("/typed/"):].split("/", 2)
+            content_type = f"{major}/{minor}"
+            body = text.encode()
+        elif path.startswith("/png/"):
+            width, height = path[len("/png/"):].split("/")
+            body = png(int(width), int(height))
+            content_type = "image/png"
         elif path.startswith("/status/"):
             status = int(path[len("/status/"):])
             body = b""
@@ -64,7 +86,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Retry-After", "120")
         if date is not None:
             self.send_header("Date", date)
-        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
