@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/physics/Rigidbody.h"
 #include "profile/Func.h"
 #include "ragdoll/StickMan.h"
 #include "run/CameraFl.h"
@@ -44,6 +45,10 @@ struct ShowcaseRide {
 constexpr ShowcaseRide kShowcaseVehicles[] = {{13, "Vespa"}, {14, "Moto"}, {15, "Moto 2"}, {17, "Truck"}};
 constexpr int kShowcaseVehicleCount = 4;
 
+void PlaceBodies(GameObject& copy) {
+  for (Rigidbody* body : copy.GetComponentsInChildren<Rigidbody>()) body->SetPosition(body->transform().position());
+}
+
 }  // namespace
 
 void MenuShowcase::AnimShowMainMenu() {
@@ -80,6 +85,11 @@ void MenuShowcase::AnimShowMainMenu() {
     if (Vehicle* vehicle = _CurrentVehicleMainMenu.Get()) vehicle->transform().SetParent(parent);
     if (idx == 0) parent->SetPosition(kFirstMapPlace);
     if (idx == 1) parent->SetPosition(kSecondMapPlace);
+    // Their joints are built at the next physics step from the bodies' poses,
+    // so the bodies take the move now; else each joint would hold its parts
+    // as far apart as ParentAnim moved and the rider would tear at the launch.
+    if (StickMan* man = _StickManMainMenu.Get()) PlaceBodies(man->gameObject());
+    if (Vehicle* vehicle = _CurrentVehicleMainMenu.Get()) PlaceBodies(vehicle->gameObject());
   }
   if (StickMan* man = _StickManMainMenu.Get(); man && run().profile()) {
     const std::vector<std::string> poses = run().profile()->StringNamePose(pick.poses);

@@ -87,6 +87,23 @@ TEST_F(Showcase, SingleMapAlwaysLaunchesAtFullAndAHalf) {
   }
 }
 
+// The copies are made at the origin and moved onto the showcase map: a rider
+// whose joints kept the old place tore apart at the launch.
+TEST_F(Showcase, TheRiderLeavesWholeOnEveryMap) {
+  const std::vector<Ref<GameObject>> maps = showcase().settings._MapAnim;
+  for (std::size_t i = 0; i < maps.size(); ++i) {
+    showcase().settings._MapAnim = {maps[i]};
+    for (int round = 0; round < 3; ++round) {
+      run_->AnimShowMainMenu();
+      Seconds(0.6f);
+      const StickMan* man = showcase().ShowcaseStickMan();
+      ASSERT_NE(man, nullptr);
+      EXPECT_TRUE(man->_IsStart) << "launched";
+      EXPECT_TRUE(man->TearedParts.empty()) << "map " << i << ", round " << round;
+    }
+  }
+}
+
 TEST_F(Showcase, CrashScoresEndsAndCountsNothing) {
   run_->AnimShowMainMenu();
   Seconds(6.0f);
