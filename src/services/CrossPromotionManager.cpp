@@ -93,7 +93,9 @@ void CrossPromotionManager::ReadRemote(const std::string& platform, bool newDay)
 void CrossPromotionManager::SetUpKind(const std::string& catalogueText, const char* catalogueName,
                                       const char* storeKey, CrossCatalogue& catalogue, CrossInfo& info,
                                       bool newDay) {
-  catalogue = CrossCatalogue::Parse(catalogueText, catalogueName).value_or(CrossCatalogue());
+  // A key the remote configuration does not hold reads as empty: no catalogue, nothing malformed.
+  catalogue = catalogueText.empty() ? CrossCatalogue()
+                                    : CrossCatalogue::Parse(catalogueText, catalogueName).value_or(CrossCatalogue());
   info = {};
   if (catalogue.empty()) {
     // The stored position stays for a later launch whose catalogue has games again.
@@ -178,72 +180,58 @@ bool CrossPromotionManager::CheckAppDontInstall() {
 }
 
 RoutineHandle CrossPromotionManager::GetImage(const std::string& url, std::function<void(const Sprite&)> callback) {
-  return StartRoutine(DownloadImage(url, std::move(callback)));
+  return StartRoutine(Download(url, CrossMedia::Image, [this, url, callback](const std::string& body) {
+    const std::optional<PngImage> image =
+        DecodeImage({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}, kMaxCrossPictureSide);
+    if (!image) {
+      log::Warn("cross promotion: picture {} does not decode; not shown", url);
+      return;
+    }
+    const std::string path = kPictureFolder + Sha256Hex(url);
+    TextureLibrary::Of(world()).Add(path, image->width, image->height, image->rgba);
+    if (callback) callback(Sprite::FromPath(path));
+  }));
 }
 
 RoutineHandle CrossPromotionManager::GetText(const std::string& url,
                                              std::function<void(const std::string&)> callback) {
-  return StartRoutine(DownloadText(url, std::move(callback)));
+  return StartRoutine(Download(url, CrossMedia::Text, [callback](const std::string& body) {
+    if (callback) callback(body);
+  }));
 }
 
 RoutineHandle CrossPromotionManager::GetVideo(const std::string& url,
                                               std::function<void(const std::filesystem::path&)> callback) {
-  return StartRoutine(DownloadVideo(url, std::move(callback)));
+  return StartRoutine(CachedVideo(url, std::move(callback)));
 }
 
-Routine CrossPromotionManager::DownloadImage(std::string url, std::function<void(const Sprite&)> callback) {
+Routine CrossPromotionManager::Download(std::string url, CrossMedia media,
+                                        std::function<void(const std::string&)> onBody) {
   if (url.empty()) co_return;
-  const std::shared_ptr<const HttpRequest> request = StartDownload(world(), url, CrossMedia::Image);
+  const std::shared_ptr<const HttpRequest> request = StartDownload(world(), url, media);
   if (!request) co_return;
   co_await WaitUntil([&] { return request->done(); });
-  if (const std::string refusal = RefusalOf(request->response(), CrossMedia::Image); !refusal.empty()) {
-    log::Debug("cross promotion: picture {} not used: {}", url, refusal);
+  if (const std::string refusal = RefusalOf(request->response(), media); !refusal.empty()) {
+    log::Debug("cross promotion: {} not used: {}", url, refusal);
     co_return;
   }
-  const std::string& body = request->response().body;
-  const std::optional<PngImage> image = DecodeImage(
-      {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}, kMaxCrossPictureSide);
-  if (!image) {
-    log::Warn("cross promotion: picture {} does not decode; not shown", url);
-    co_return;
-  }
-  const std::string path = kPictureFolder + Sha256Hex(url);
-  TextureLibrary::Of(world()).Add(path, image->width, image->height, image->rgba);
-  if (callback) callback(Sprite::FromPath(path));
+  onBody(request->response().body);
 }
 
-Routine CrossPromotionManager::DownloadText(std::string url, std::function<void(const std::string&)> callback) {
-  if (url.empty()) co_return;
-  const std::shared_ptr<const HttpRequest> request = StartDownload(world(), url, CrossMedia::Text);
-  if (!request) co_return;
-  co_await WaitUntil([&] { return request->done(); });
-  if (const std::string refusal = RefusalOf(request->response(), CrossMedia::Text); !refusal.empty()) {
-    log::Debug("cross promotion: text {} not used: {}", url, refusal);
-    co_return;
-  }
-  if (callback) callback(request->response().body);
-}
-
-Routine CrossPromotionManager::DownloadVideo(std::string url,
-                                             std::function<void(const std::filesystem::path&)> callback) {
+Routine CrossPromotionManager::CachedVideo(std::string url,
+                                           std::function<void(const std::filesystem::path&)> callback) {
   if (url.empty()) co_return;
   const std::optional<CrossVideoCache> cache = CrossVideoCache::Of(world());
   if (!cache) {
     log::Debug("cross promotion: no data folder; video {} not kept", url);
     co_return;
   }
-  if (cache->Has(url)) {
-    if (callback) callback(cache->PathFor(url));
-    co_return;
+  if (!cache->Has(url)) {
+    co_await WaitFor(StartRoutine(Download(url, CrossMedia::Video, [&](const std::string& body) {
+      cache->Store(url, body);
+    })));
+    if (!cache->Has(url)) co_return;
   }
-  const std::shared_ptr<const HttpRequest> request = StartDownload(world(), url, CrossMedia::Video);
-  if (!request) co_return;
-  co_await WaitUntil([&] { return request->done(); });
-  if (const std::string refusal = RefusalOf(request->response(), CrossMedia::Video); !refusal.empty()) {
-    log::Debug("cross promotion: video {} not used: {}", url, refusal);
-    co_return;
-  }
-  if (!cache->Store(url, request->response().body)) co_return;
   if (callback) callback(cache->PathFor(url));
 }
 

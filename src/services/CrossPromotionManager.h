@@ -20,6 +20,7 @@
 #include "platform/core/Component.h"
 #include "platform/ui/Sprite.h"
 #include "services/CrossCatalogue.h"
+#include "services/CrossDownload.h"
 #include "services/CrossInfo.h"
 
 namespace bf {
@@ -90,9 +91,10 @@ class CrossPromotionManager : public Component {
                  CrossCatalogue& catalogue, CrossInfo& info, bool newDay);
   void Step(const CrossCatalogue& catalogue, CrossInfo& info, const char* storeKey, bool byDay);
   void Store(const char* storeKey, const CrossInfo& info);
-  Routine DownloadImage(std::string url, std::function<void(const Sprite&)> callback);
-  Routine DownloadText(std::string url, std::function<void(const std::string&)> callback);
-  Routine DownloadVideo(std::string url, std::function<void(const std::filesystem::path&)> callback);
+  // Hands the body of a usable answer to onBody; an empty address, a failed
+  // or a refused download (logged) ends without a call.
+  Routine Download(std::string url, CrossMedia media, std::function<void(const std::string&)> onBody);
+  Routine CachedVideo(std::string url, std::function<void(const std::filesystem::path&)> callback);
 
   RoutineHandle coroutineIcon_, coroutineBanner_;
   bool isSetUp_ = false;
