@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 namespace bf {
 
 namespace {
@@ -31,7 +33,7 @@ int Offset(Key key, Key first) { return static_cast<int>(key) - static_cast<int>
 std::string KeyName(Key key) {
   if (key >= Key::A && key <= Key::Z) return std::string(1, static_cast<char>('A' + Offset(key, Key::A)));
   if (key >= Key::Alpha0 && key <= Key::Alpha9) return std::string(1, static_cast<char>('0' + Offset(key, Key::Alpha0)));
-  if (key >= Key::F1 && key <= Key::F12) return "F" + std::to_string(1 + Offset(key, Key::F1));
+  if (key >= Key::F1 && key <= Key::F12) return fmt::format("F{}", 1 + Offset(key, Key::F1));
   for (const auto& [named, name] : kNamedKeys) {
     if (named == key) return std::string(name);
   }
@@ -44,7 +46,7 @@ std::optional<Key> KeyNamed(std::string_view name) {
     return static_cast<Key>(static_cast<int>(Key::Alpha0) + (name[0] - '0'));
   }
   for (int f = 1; f <= 12; ++f) {
-    if (name == "F" + std::to_string(f)) return static_cast<Key>(static_cast<int>(Key::F1) + f - 1);
+    if (name == fmt::format("F{}", f)) return static_cast<Key>(static_cast<int>(Key::F1) + f - 1);
   }
   for (const auto& [key, text] : kNamedKeys) {
     if (name == text) return key;
