@@ -129,6 +129,12 @@ class Trials:
                 self.fail(name, "the runs differ from the reference run: the check below would mean nothing")
                 return
 
+        if not os.path.exists(os.path.join(folder, "settings.db")):
+            # Killed before the game first opened its save: nothing to check
+            # unless a run was already acknowledged.
+            if acked:
+                self.fail(name, f"no save after {len(acked)} acknowledged runs")
+            return
         db = open_save(folder)
         try:
             check = db.execute("PRAGMA integrity_check").fetchall()
