@@ -90,7 +90,7 @@ def arrow():
     return node("Arrow", layer=HAZARD, components=[
         comp("Rigidbody", isKinematic=True, mass=0.1, continuous=True),
         comp("BoxCollider", size=[0.8, 0.08], isTrigger=True, enabled=False),
-        comp("Arrow", _speed=40, _damage=1, _Force=0.3),
+        comp("Arrow", _speed=40, _damage=1, _Force=3.0),
         shape("Line", WOOD_DARK, points=[[-0.35, 0], [0.4, 0]], lineWidth=0.05, sortingOrder=5),
     ], children=[
         node("Head", (-0.4, 0), components=[
@@ -156,7 +156,7 @@ def saw():
         node("Blade", (0, 1.4), layer=HAZARD, components=[
             comp("SphereCollider", radius=1.0, friction=0.2),
             sound("Sounds/Hazards/saw_idle", loop=True, play=True, volume=0.5),
-            comp("Saw", _force=400, _rotateSpeed=-720, _Damage=1.0,
+            comp("Saw", _force=4000, _rotateSpeed=-720, _Damage=1.0,
                  _IdleAudio="Sounds/Hazards/saw_idle", ActiveAudio="Sounds/Hazards/saw_cut",
                  ActiveSoundTime=0.4),
             shape("Polygon", STEEL, points=teeth, outlineColor=STEEL_DARK, outlineWidth=0.04, sortingOrder=3),
@@ -181,7 +181,7 @@ def bomb_body(name, rocket, prefix):
                      startLifetime=[0.2, 0.4], startSpeed=[1, 2], startSize=[0.1, 0.25],
                      startColor=ORANGE, duration=1.0, shape={"type": "Cone", "angle": 15, "radius": 0.05})]),
         ]
-        fields = dict(_triggerForce=5, _blowForce=90, _blowRadius=10, _blowTime=0.12, _blowDelay=0.15)
+        fields = dict(_triggerForce=5, _blowForce=300, _blowRadius=10, _blowTime=0.12, _blowDelay=0.15)
         rocket_parts = ["Nose", "Fins", "Flame"]
         height = 0.96
     else:
@@ -196,7 +196,7 @@ def bomb_body(name, rocket, prefix):
                          startColor=YELLOW, duration=1.0, shape={"type": "Cone", "angle": 60})])]),
             node("Shine", (-0.15, 0.15), components=[shape("Circle", "#ffffff55", radius=0.1, sortingOrder=4)]),
         ]
-        fields = dict(_triggerForce=6, _blowForce=70, _blowRadius=8, _blowTime=0.1, _blowDelay=0.0)
+        fields = dict(_triggerForce=6, _blowForce=250, _blowRadius=8, _blowTime=0.1, _blowDelay=0.0)
         rocket_parts = ["Fuse"]
         height = 0.46
     path = (prefix + "/") if prefix else ""

@@ -42,6 +42,10 @@ PARTS = [
     ("footR", "legRL", (0.0, -0.40), ("box", 0.24, 0.07, 0.05, -0.045), 1.2, "Leg", 0.6, (-35, 35)),
 ]
 PART = {p[0]: p for p in PARTS}
+# How much harder than the stick man's _BreakForce each hinge holds, by the part below it:
+# the spine and neck carry half the body through every crash, a leg its own weight and a
+# foot's, an arm or a foot only itself. Limbs tear first; a plain fall tears nothing.
+BREAK_SCALE = {"spine2": 2.6, "spine3": 2.6, "head": 2.3, "legLU": 2.0, "legRU": 2.0, "legLL": 1.8, "legRL": 1.8}
 HAND_GRIPS = [("armLL", "GripHandL", (0.0, -0.27)), ("armRL", "GripHandR", (0.0, -0.27))]
 FOOT_GRIPS = [("footL", "GripFootL", (0.05, -0.08)), ("footR", "GripFootR", (0.05, -0.08))]
 # The relaxed hinge: a weak pull back toward the joint's zero.
@@ -92,9 +96,9 @@ LOOKS = [
     dict(id=3, file="Ninja", name="Ninja", body="#111111", torso="#1b1b2f", head="#111111", outline="#000000",
          extras=["ninja_band", "ninja_eyes"], tune=dict(_FlipScore=120)),
     dict(id=4, file="Skeleton", name="Skeleton", body="#eeeadf", torso="#e0dccf", head="#f4f1e8", outline="#6b6b6b",
-         extras=["skull"], tune=dict(MinDmg=5, BreakDmg=18, DmgMul=1.1), tear="StickMan/TearDust"),
+         extras=["skull"], tune=dict(MinDmg=5, BreakDmg=18, DmgMul=1.1, _BreakForce=5000), tear="StickMan/TearDust"),
     dict(id=5, file="Robot", name="Robot", body="#95a5a6", torso="#7f8c8d", head="#bdc3c7", outline="#2c3e50",
-         extras=["robot_visor", "robot_antenna"], shape="RoundedBox", tune=dict(MinDmg=9, BreakDmg=30),
+         extras=["robot_visor", "robot_antenna"], shape="RoundedBox", tune=dict(MinDmg=9, BreakDmg=30, _BreakForce=16000),
          tear="StickMan/TearSparks"),
     dict(id=6, file="Zombie", name="Zombie", body="#6a8f3f", torso="#3b5b8c", head="#7fa650", outline="#2d3a1e",
          extras=["zombie_eyes"], legs="#5d4037", tune=dict(_AirScore=12)),
@@ -103,13 +107,13 @@ LOOKS = [
     dict(id=8, file="Astronaut", name="Astronaut", body="#ecf0f1", torso="#dfe6e9", head="#ecf0f1", outline="#636e72",
          extras=["visor", "backpack"], tune=dict(_AirScore=14, _FlipScore=110)),
     dict(id=9, file="Knight", name="Knight", body="#7f8c8d", torso="#95a5a6", head="#b2bec3", outline="#2d3436",
-         extras=["knight_slit", "plume"], shape="RoundedBox", tune=dict(MinDmg=11, BreakDmg=28)),
+         extras=["knight_slit", "plume"], shape="RoundedBox", tune=dict(MinDmg=11, BreakDmg=28, _BreakForce=16000)),
     dict(id=10, file="Santa", name="Santa", body="#c0392b", torso="#c0392b", head="#f8c9a0", outline="#5e1914",
          extras=["santa_beard", "santa_hat", "santa_belt"], legs="#c0392b"),
 ]
 
 BASE_TUNING = dict(MinDmg=6, BreakDmg=22, HitTweenTime=0.35, BreakTweenTime=0.25, _AirScore=10, _FlipScore=100,
-                   _BreakForce=30000, DmgMul=1.0)
+                   _BreakForce=8000, DmgMul=1.0)
 DAMAGE_FLASH = "#ff3030"
 
 # Clips of assets/Sounds (see its README).
@@ -362,7 +366,7 @@ def build_part(name, lk, tuning, children_of):
                       "useLimits": True, "limits": {"min": limits[0], "max": limits[1]},
                       "useSpring": False, "spring": AUTHORED_SPRING})
     comps.append({"type": "StickManPart", "_bone": part_path(name) + "/bone", "DmgMultiplier": round(mul * tuning["DmgMul"], 2),
-                  "_desc": kind, "_SoundBodyHit": "BodyHit", "_SoundBoneBreak": "BoneBreak"})
+                  "_desc": kind, "BreakForceScale": BREAK_SCALE.get(name, 1.0), "_SoundBodyHit": "BodyHit", "_SoundBoneBreak": "BoneBreak"})
     # Pictures draw about their node's origin, so the part's picture sits on a child
     # at the collider's centre; the hurt flash tints it.
     look_node = {"name": "Look", "position": list(offset), "components": [

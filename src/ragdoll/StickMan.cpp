@@ -223,12 +223,29 @@ void StickMan::_AddArowForce(float amount) {
                         static_cast<float>(settings._MinForce);
     const float k = Random::Range(0.9f, 1.1f) * force / static_cast<float>(found.size());
     const Vec3 tail = settings._ArrowStart ? settings._ArrowStart->transform().position() : at;
+    int pushed = 0;
     for (Collider* collider : found) {
-      if (collider->GetComponent<StickManPart>() == nullptr) continue;
-      if (Rigidbody* body = collider->attachedRigidbody()) body->AddForceAtPosition(k * 2.0f * (at - tail), at, ForceMode::Impulse);
+      if (collider->GetComponent<StickManPart>() != nullptr && collider->attachedRigidbody() != nullptr) ++pushed;
     }
+    PushWholeBody(static_cast<float>(pushed) * k * 2.0f * (at - tail));
   }
   head->SetActive(false);
+}
+
+void StickMan::PushWholeBody(const Vec3& impulse) {
+  // Shared by mass, every part gains the same speed: a push on one part alone
+  // would have its hinges drag the rest of the body along within one step,
+  // loading them like a crash before the ride has begun.
+  float mass = 0.0f;
+  for (auto& [partName, ref] : _AllStickPart) {
+    if (Rigidbody* body = ref ? ref->GetComponent<Rigidbody>() : nullptr) mass += body->mass();
+  }
+  if (!(mass > 0.0f)) return;
+  for (auto& [partName, ref] : _AllStickPart) {
+    if (Rigidbody* body = ref ? ref->GetComponent<Rigidbody>() : nullptr) {
+      body->AddForce(impulse * (body->mass() / mass), ForceMode::Impulse);
+    }
+  }
 }
 
 void StickMan::SetHolder() {

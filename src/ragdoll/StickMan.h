@@ -143,6 +143,8 @@ class StickMan : public Component {
   bool IsTorn(const std::string& name) const;
 
  private:
+  // The launch impulse, shared over every part by its mass.
+  void PushWholeBody(const Vec3& impulse);
   bool StepRest(bool showcase);
   void StepAir();
   void StepFlip();

@@ -9,6 +9,7 @@
 #include "game/RandomAudio.h"
 #include "game/RunEvents.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collision.h"
@@ -33,6 +34,7 @@ const bool kRegistered = ComponentRegistrar<StickManPart>("StickManPart")
                              .Field("_SoundBodyHit", &StickManPart::settings, &S::_SoundBodyHit)
                              .Field("_SoundBoneBreak", &StickManPart::settings, &S::_SoundBoneBreak)
                              .Field("_desc", &StickManPart::settings, &S::_desc)
+                             .Field("BreakForceScale", &StickManPart::settings, &S::BreakForceScale)
                              .Register();
 
 // The hinge while it still acts; none once the physics engine broke it.
@@ -63,7 +65,12 @@ void StickManPart::Start() {
     _hingleJoint = hinge;
     _Joint = hinge->spring();
     _IsHaveJoint = true;
-    const float breakForce = owner != nullptr ? owner->settings._BreakForce : StickMan::kDefaultBreakForce;
+    float scale = settings.BreakForceScale;
+    if (!(scale > 0.0f)) {
+      log::Warn("body part {}: BreakForceScale {} must be positive; 1 is used", name(), scale);
+      scale = 1.0f;
+    }
+    const float breakForce = (owner != nullptr ? owner->settings._BreakForce : StickMan::kDefaultBreakForce) * scale;
     hinge->SetBreakForce(breakForce);
     hinge->SetBreakTorque(breakForce);
   }

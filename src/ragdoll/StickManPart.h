@@ -37,6 +37,9 @@ class StickManPart : public GroundCheck {
     Ref<RandomAudio> _SoundBodyHit;
     Ref<RandomAudio> _SoundBoneBreak;
     std::string _desc;  // "Head", "Spine", "Leg" or "Arm"
+    // The hinge holds this many times the owner's _BreakForce: a spine or
+    // neck carries half the body in every crash, a hand only itself.
+    float BreakForceScale = 1.0f;
   };
   Settings settings;
 

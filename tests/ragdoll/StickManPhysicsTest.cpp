@@ -87,6 +87,50 @@ TEST_F(StickManPhysicsTest, AFullForceLaunchIntoAWallBreaksBonesAndStaysOnThisSi
   EXPECT_FALSE(run.Of(ScoreEnum::Regular).empty());
 }
 
+TEST_F(StickManPhysicsTest, TheLaunchPushCarriesTheWholeBodyAtOneSpeed) {
+  // In the air, so only the push and the hinges act.
+  StickMan* man = Spawn("StickMan/Stickman", Vec3(0.0f, 20.0f, 0.0f));
+  man->_AddArowForce(1.0f);
+  Run(1);
+  const Vec3 spine = BodyOf(*man, "spine1")->velocity();
+  EXPECT_GT(spine.x, 3.0f);
+  EXPECT_GT(spine.y, 1.0f);
+  for (auto& [n, part] : man->_AllStickPart) {
+    EXPECT_LT(glm::length(BodyOf(*man, n)->velocity() - spine), 0.5f) << n << " was dragged along by its hinge";
+  }
+  Run(30);
+  EXPECT_TRUE(man->TearedParts.empty());
+}
+
+TEST_F(StickManPhysicsTest, ASharpPullTearsALimbOfAFrailStickManOnly) {
+  struct Case {
+    const char* file;
+    const char* part;
+    bool tears;
+  };
+  // The same one-step pull away from the body; hinges hold their part's share of the stick man's break force.
+  const Case cases[] = {{"StickMan/Skeleton", "armLL", true},
+                        {"StickMan/Stickman", "armLL", true},
+                        {"StickMan/Stickman", "head", false},
+                        {"StickMan/Knight", "armLL", false},
+                        {"StickMan/Robot", "armLL", false}};
+  for (const Case& c : cases) {
+    StickMan* man = Spawn(c.file, Vec3(0.0f, 20.0f, 0.0f));
+    Drop(*man);
+    Run(1);
+    Rigidbody* body = BodyOf(*man, c.part);
+    const Vec3 away = body->worldCenterOfMass() - BodyOf(*man, "spine2")->worldCenterOfMass();
+    body->AddForce(glm::normalize(away) * 14000.0f, ForceMode::Force);
+    Run(3);
+    EXPECT_EQ(!man->TearedParts.empty(), c.tears) << c.file << " " << c.part;
+    if (c.tears) {
+      EXPECT_EQ(man->TearedParts, std::vector<std::string>{c.part}) << c.file;
+    }
+    world.Destroy(&man->gameObject());
+    Run(1);
+  }
+}
+
 TEST_F(StickManPhysicsTest, ABlastCanTearLimbsOffWithoutBlowingTheBodyUp) {
   Ground(0.0f);
   StickMan* man = Spawn();
