@@ -33,6 +33,12 @@ import os
 ROOT = os.environ.get("ASSETS_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 # Drawn above the world: ground and props sit at 0 to 5, stick men up to 20.
+# Drops that fall go behind it instead, so they vanish into the ground line
+# rather than sink through the earth in front of it.
+ORDER_FALLING = -1
+# Just above the ground, under the stick man: a cloud that frames the body it
+# comes from instead of hiding it.
+ORDER_HALO = 1
 ORDER_DUST = 24
 ORDER_BEHIND = 28
 ORDER_FRONT = 30
@@ -64,12 +70,12 @@ def effect(name, main, elem, layers=()):
 
 
 def blood():
-    # Drops fall and fade; a short-lived mist makes a hit read at a glance.
+    # Drops fall and fade; a short-lived mist behind the body makes a hit read at a glance.
     # Counts are large because strengths are small (see above): a hit of 30
     # on a limb gives about 16 drops, a torn limb the cap of 300.
-    drops = system([0.4, 0.7], [0.6, 3.2], [0.08, 0.15], "#b0001a", 1000, ORDER_FRONT, gravity=1.0,
+    drops = system([0.4, 0.7], [0.6, 3.2], [0.08, 0.15], "#b0001a", 1000, ORDER_FALLING, gravity=1.0,
                    fade={"from": [1, 1, 1, 1], "to": [0.7, 0.7, 0.7, 0.25]})
-    mist = system([0.25, 0.45], [0.3, 1.0], [0.18, 0.35], [0.82, 0.16, 0.24, 0.55], 200, ORDER_FRONT - 1,
+    mist = system([0.25, 0.45], [0.3, 1.0], [0.18, 0.35], [0.82, 0.16, 0.24, 0.55], 200, ORDER_HALO,
                   gravity=0.1, shape={"type": "Circle", "radius": 0.08}, burst=500)
     return effect("Blood", drops, element(2500, 0.12), [("Mist", mist)])
 
@@ -78,7 +84,7 @@ def dust():
     # Puffs drift up from the impact; grit is kicked out and falls back.
     puffs = system([0.6, 1.1], [0.5, 1.5], [0.3, 0.6], [0.61, 0.52, 0.4, 0.85], 400, ORDER_DUST + 1,
                    gravity=-0.03, shape={"type": "Cone", "angle": 75, "radius": 0.2})
-    grit = system([0.4, 0.8], [2.0, 4.0], [0.05, 0.09], "#5e4a33", 250, ORDER_DUST + 2, gravity=1.0,
+    grit = system([0.4, 0.8], [2.0, 4.0], [0.05, 0.09], "#5e4a33", 250, ORDER_FALLING, gravity=1.0,
                   shape={"type": "Cone", "angle": 50, "radius": 0.1}, sprite="Box", burst=5)
     # A heavy landing makes a bigger cloud, not a faster one, so it stays near the impact.
     return effect("dust", puffs, element(8, 3.0, scale_size=True), [("Grit", grit)])
@@ -95,7 +101,7 @@ def wheel_dust():
 
 def crash():
     # Dark debris tumbles down, sparks flash out, smoke hangs behind both.
-    debris = system([0.4, 0.7], [1.5, 3.5], [0.06, 0.16], "#3d3d3d", 300, ORDER_FRONT, gravity=0.9,
+    debris = system([0.4, 0.7], [1.5, 3.5], [0.06, 0.16], "#3d3d3d", 300, ORDER_FALLING, gravity=0.9,
                     shape={"type": "Circle", "radius": 0.1}, sprite="Box")
     sparks = system([0.2, 0.45], [4.0, 7.0], [0.05, 0.09], "#ffc21a", 300, ORDER_FRONT + 1, gravity=0.6,
                     fade={"from": [1, 1, 1, 1], "to": [1, 0.5, 0.2, 0.3]}, burst=30)

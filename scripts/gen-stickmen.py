@@ -432,7 +432,9 @@ def tear_effect(name, color, speed, gravity):
          "startSize": [0.04, 0.08], "startColor": color, "gravityModifier": gravity,
          "colorOverLifetime": {"from": [1, 1, 1, 1], "to": [1, 1, 1, 0]},
          "shape": {"type": "Cone", "angle": 20, "radius": 0.02}, "burstCount": 12, "rateOverTime": 40,
-         "duration": 1.2, "loop": False, "playOnAwake": False, "maxParticles": 80}]}
+         "duration": 1.2, "loop": False, "playOnAwake": False, "maxParticles": 80,
+         # Behind the ground, as the other falling drops: they vanish into its line.
+         "sortingOrder": -1}]}
 
 
 README_HEAD = """# Stick man templates

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "ragdoll/StickManPart.h"
@@ -20,6 +21,7 @@ const bool kRegistered = ComponentRegistrar<Saw>("Saw")
                              .Field("_IdleAudio", &Saw::settings, &S::_IdleAudio)
                              .Field("ActiveAudio", &Saw::settings, &S::ActiveAudio)
                              .Field("ActiveSoundTime", &Saw::settings, &S::ActiveSoundTime)
+                             .Field("CutInterval", &Saw::settings, &S::CutInterval)
                              .Register();
 
 constexpr float kMinLength = 0.00001f;
@@ -66,10 +68,23 @@ void Saw::Cut(const Collision& collision) {
     body->AddTorque(Vec3(0.0f, 0.0f, settings._rotateSpeed <= 0.0f ? settings._force : -settings._force),
                     ForceMode::Force);
   }
-  if (auto* part = collision.gameObject->GetComponent<StickManPart>()) {
+  if (auto* part = collision.gameObject->GetComponent<StickManPart>(); part != nullptr && TakeCut(*part)) {
     const float cut = glm::length(collision.relativeVelocity) * settings._Damage + static_cast<float>(kBaseCut);
     part->_TakeDamage(TruncToInt(cut), {contact.point}, kCutBlood);
   }
+}
+
+bool Saw::TakeCut(StickManPart& part) {
+  const double now = world().time().fixedTime;
+  std::erase_if(lastCuts_, [](const auto& cut) { return !cut.first; });
+  for (auto& [cutPart, at] : lastCuts_) {
+    if (cutPart.Get() != &part) continue;
+    if (now - at < static_cast<double>(settings.CutInterval)) return false;
+    at = now;
+    return true;
+  }
+  lastCuts_.emplace_back(Ref<StickManPart>(&part), now);
+  return true;
 }
 
 void Saw::PlayClip(const AudioClip& clip) {

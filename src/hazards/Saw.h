@@ -1,6 +1,9 @@
 #pragma once
 // A spinning saw blade: flings what touches it along the blade, spins it, and
 // cuts body parts.
+#include <utility>
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -8,6 +11,7 @@
 namespace bf {
 
 class AudioSource;
+class StickManPart;
 
 class Saw : public Component {
  public:
@@ -29,6 +33,9 @@ class Saw : public Component {
     AudioClip _IdleAudio;
     AudioClip ActiveAudio;
     float ActiveSoundTime = 0.2f;
+    // Game seconds before the blade cuts the same body part again: a rider
+    // held against it is cut a few times a second, not on every step.
+    float CutInterval = 0.25f;
   };
   Settings settings;
 
@@ -37,7 +44,12 @@ class Saw : public Component {
 
  private:
   void Cut(const Collision& collision);
+  // Whether `part` may be cut now; remembers the cut when it may.
+  bool TakeCut(StickManPart& part);
   void PlayClip(const AudioClip& clip);
+
+  // Body parts cut lately, with the game time of their last cut.
+  std::vector<std::pair<Ref<StickManPart>, double>> lastCuts_;
 };
 
 }  // namespace bf

@@ -101,6 +101,8 @@ TEST(Simulator, RunsThatNeverRestedStillEnd) {
     EXPECT_LE(r["rest_seconds"].get<double>(), kRestBy);
     EXPECT_EQ(SumOfKinds(r), r["score"].get<int>());
     EXPECT_EQ(o.output.find("off the map") != std::string::npos, c.leavesTheMap) << o.output;
+    // A rider held in a saw was cut, and broke a bone, on every step.
+    EXPECT_LT(r["bone_breaks"].get<int>(), r["physics_steps"].get<int>() / 10);
     // A body that left earns no more air time than the flight out took.
     if (c.leavesTheMap) {
       EXPECT_LT(r["air_time"].get<double>(), 10.0);

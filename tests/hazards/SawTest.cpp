@@ -80,17 +80,27 @@ TEST(Saw, BladeTangentIsTheUnitNormalTurnedAQuarterClockwise) {
   EXPECT_EQ(Saw::BladeTangent(Vec3(0.0f, 0.0f, 1.0f)), Vec3(0.0f)) << "no plane normal: no fling";
 }
 
-TEST(Saw, CutsABodyPartOnEveryStepOfTheContact) {
-  SawWorld w(-1000.0f);
-  w.saw->settings._Damage = 0.0f;
-  auto man = test::MakeStickMan(w.world, Vec3(0.0f, 1.4f, 0.0f));
-  test::BodyOf(man->object)->SetUseGravity(false);
-  test::BodyOf(man->object)->SetVelocity(Vec3(0.0f, -3.0f, 0.0f));
-  w.world.Steps(12);
-  // The part's own impact damage is recorded too; it is small at this speed.
-  const auto cuts = std::count(man->hits.begin(), man->hits.end(), 25);
-  EXPECT_GE(cuts, 2) << "the first contact and the steps that follow each cut for 25";
-  for (int hit : man->hits) EXPECT_TRUE(hit == 25 || hit < 10) << hit;
+TEST(Saw, CutsABodyPartAgainOnlyOnceItsCutIntervalHasPassed) {
+  struct Case {
+    float interval;  // game seconds
+    int minCuts;
+    int maxCuts;
+  };
+  // Twelve steps of contact: a fifth of a second.
+  for (const Case c : {Case{0.0f, 2, 12}, Case{1.0f, 1, 1}}) {
+    SawWorld w(-1000.0f);
+    w.saw->settings._Damage = 0.0f;
+    w.saw->settings.CutInterval = c.interval;
+    auto man = test::MakeStickMan(w.world, Vec3(0.0f, 1.4f, 0.0f));
+    test::BodyOf(man->object)->SetUseGravity(false);
+    test::BodyOf(man->object)->SetVelocity(Vec3(0.0f, -3.0f, 0.0f));
+    w.world.Steps(12);
+    // The part's own impact damage is recorded too; it is small at this speed.
+    const auto cuts = std::count(man->hits.begin(), man->hits.end(), 25);
+    EXPECT_GE(cuts, c.minCuts) << "interval " << c.interval;
+    EXPECT_LE(cuts, c.maxCuts) << "interval " << c.interval;
+    for (int hit : man->hits) EXPECT_TRUE(hit == 25 || hit < 10) << hit;
+  }
 }
 
 TEST(Saw, DamageGrowsWithTheContactSpeed) {
