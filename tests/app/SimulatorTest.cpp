@@ -76,16 +76,20 @@ TEST(Simulator, RunCutOffByTheTimeLimitReportsItsPointsByKind) {
 // Runs that once never ended and scored without bound: thrown over the end
 // wall or out of the map (falling, or flying on, for ever), or pinned moving
 // in two saws. Each now ends: off the map at once, and whatever happens by
-// the time limit after the launch.
+// the time limit after the launch. The first three no longer leave the map
+// since the launch push and the saw were mended; the last two do.
 TEST(Simulator, RunsThatNeverRestedStillEnd) {
   struct Case {
     const char* arguments;
     bool leavesTheMap;
+    bool heldInSaws = false;
   };
   const Case cases[] = {
       {"--map 1 --vehicle 18 --force 1 --seed 3", false},
-      {"--map 1 --vehicle 0 --prop 0=4 --force 1 --seed 2", true},
-      {"--map 5 --vehicle 18 --prop 0=1 --prop 1=1 --force 1 --seed 1", false},
+      {"--map 1 --vehicle 0 --prop 0=4 --force 1 --seed 2", false},
+      {"--map 5 --vehicle 18 --prop 0=1 --prop 1=1 --force 1 --seed 1", false, true},
+      {"--map 6 --vehicle 9 --force 1 --seed 3", true},
+      {"--map 1 --vehicle 0 --prop 0=3 --force 1 --seed 4", true},
   };
   constexpr double kRestBy = 20.0;  // game seconds after the launch
   for (const Case& c : cases) {
@@ -102,7 +106,9 @@ TEST(Simulator, RunsThatNeverRestedStillEnd) {
     EXPECT_EQ(SumOfKinds(r), r["score"].get<int>());
     EXPECT_EQ(o.output.find("off the map") != std::string::npos, c.leavesTheMap) << o.output;
     // A rider held in a saw was cut, and broke a bone, on every step.
-    EXPECT_LT(r["bone_breaks"].get<int>(), r["physics_steps"].get<int>() / 10);
+    if (c.heldInSaws) {
+      EXPECT_LT(r["bone_breaks"].get<int>(), r["physics_steps"].get<int>() / 10);
+    }
     // A body that left earns no more air time than the flight out took.
     if (c.leavesTheMap) {
       EXPECT_LT(r["air_time"].get<double>(), 10.0);

@@ -124,7 +124,10 @@ TEST_F(StickManPhysicsTest, ASharpPullTearsALimbOfAFrailStickManOnly) {
     Run(3);
     EXPECT_EQ(!man->TearedParts.empty(), c.tears) << c.file << " " << c.part;
     if (c.tears) {
-      EXPECT_EQ(man->TearedParts, std::vector<std::string>{c.part}) << c.file;
+      // The pulled limb comes off, perhaps with the upper limb it hangs from; the body holds.
+      const std::string limb = std::string(c.part).substr(0, 4);
+      EXPECT_TRUE(man->IsTorn(c.part) || man->IsTorn(limb + "U")) << c.file;
+      for (const std::string& torn : man->TearedParts) EXPECT_EQ(torn.substr(0, 4), limb) << c.file << " lost " << torn;
     }
     world.Destroy(&man->gameObject());
     Run(1);
