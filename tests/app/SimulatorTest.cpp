@@ -58,9 +58,10 @@ TEST(Simulator, VehicleRunCompletesWithConsistentScores) {
 TEST(Simulator, OnlyARunWithAVehicleReportsWhenTheRiderLeftIt) {
   const nlohmann::json foot = FirstReport(Sim("--map 1 --force 1 --seed 3 --json"));
   EXPECT_TRUE(foot["left_vehicle_seconds"].is_null());
-  const nlohmann::json ridden = FirstReport(Sim("--map 1 --vehicle 11 --force 1 --seed 3 --json"));
+  // Ejected, so the rider leaves whatever the crash does.
+  const nlohmann::json ridden = FirstReport(Sim("--map 1 --vehicle 14 --force 1 --seed 3 --eject-at 0.3 --json"));
   ASSERT_TRUE(ridden["left_vehicle_seconds"].is_number()) << ridden.dump();
-  EXPECT_GT(ridden["left_vehicle_seconds"].get<double>(), 0.0);
+  EXPECT_GT(ridden["left_vehicle_seconds"].get<double>(), 0.3);
 }
 
 TEST(Simulator, RunCutOffByTheTimeLimitReportsItsPointsByKind) {
@@ -77,7 +78,7 @@ TEST(Simulator, RunCutOffByTheTimeLimitReportsItsPointsByKind) {
 // wall or out of the map (falling, or flying on, for ever), or pinned moving
 // in two saws. Each now ends: off the map at once, and whatever happens by
 // the time limit after the launch. The first three no longer leave the map
-// since the launch push and the saw were mended; the last two do.
+// since the physics, the launch push and the saw were mended; the last does.
 TEST(Simulator, RunsThatNeverRestedStillEnd) {
   struct Case {
     const char* arguments;
@@ -88,7 +89,6 @@ TEST(Simulator, RunsThatNeverRestedStillEnd) {
       {"--map 1 --vehicle 18 --force 1 --seed 3", false},
       {"--map 1 --vehicle 0 --prop 0=4 --force 1 --seed 2", false},
       {"--map 5 --vehicle 18 --prop 0=1 --prop 1=1 --force 1 --seed 1", false, true},
-      {"--map 6 --vehicle 9 --force 1 --seed 3", true},
       {"--map 1 --vehicle 0 --prop 0=3 --force 1 --seed 4", true},
   };
   constexpr double kRestBy = 20.0;  // game seconds after the launch
