@@ -44,11 +44,18 @@ CRASH_CLIPS = {
 
 # --- component builders (the engine's scene-data names) -------------------
 
-def rigidbody(mass, drag=0.0):
+# Parts thinner than this are swept against what they hit (continuous collision):
+# a steering wheel flung at full force passed through the ground in one step.
+THIN_PART = 0.08
+
+
+def rigidbody(mass, drag=0.0, thin=False):
     # Kinematic until the launch: the vehicle stands still however it is loaded.
     body = {"type": "Rigidbody", "mass": mass, "isKinematic": True}
     if drag:
         body["drag"] = round(drag, 3)
+    if thin:
+        body["continuous"] = True
     return body
 
 
@@ -112,7 +119,7 @@ class Part:
         return self.wheel or self.friction < 0.1 and self.joint is not None
 
     def build(self, chassis, drag=0.0, wheel_load=0.0, vehicle_mass=1.0):
-        comps = [rigidbody(self.mass, drag)]
+        comps = [rigidbody(self.mass, drag, thin=not self.wheel and min(self.w, self.h) < THIN_PART)]
         children = []
         if self.wheel:
             comps.append(circle_collider(self.r, self.friction))
