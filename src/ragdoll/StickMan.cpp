@@ -18,6 +18,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody.h"
 #include "ragdoll/StickManPart.h"
 
@@ -382,7 +383,9 @@ void StickMan::StepFlip() {
 bool StickMan::StepVehicleReach() {
   if (_IsLeftVehicle) return false;
   const Vec3 at = Part("spine1")->transform().position();
-  for (Collider* collider : Physics::OverlapSphere(at, kVehicleReach)) {
+  // The stick man's own parts fill the circle and are never vehicle parts: leaving them out
+  // spares an exact overlap test each.
+  for (Collider* collider : Physics::OverlapSphere(at, kVehicleReach, ~Layer::MaskOf(Layer::StickMan))) {
     // Vehicle parts carry their colliders on their own node or on a child of it.
     if (VehiclePartOn(collider->gameObject()) != nullptr) return true;
     const Transform* up = collider->transform().parent();

@@ -143,6 +143,9 @@ void World::WakeTree(GameObject& root) {
       if (c->awoken_) continue;
       c->awoken_ = true;
       live_.push_back(c);
+      for (const std::uint8_t hook : {kHookUpdate, kHookFixedUpdate, kHookLateUpdate}) {
+        if ((c->hooks_ & hook) != 0) Hooked(hook).push_back(c);
+      }
       woken.push_back(c);
     }
   }
@@ -252,6 +255,9 @@ void World::Forget(const std::vector<Component*>& dead) {
   std::unordered_set<Component*> gone(dead.begin(), dead.end());
   auto isGone = [&](Component* c) { return gone.count(c) != 0; };
   live_.erase(std::remove_if(live_.begin(), live_.end(), isGone), live_.end());
+  for (auto* hooked : {&updating_, &fixedUpdating_, &lateUpdating_}) {
+    hooked->erase(std::remove_if(hooked->begin(), hooked->end(), isGone), hooked->end());
+  }
   toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), isGone), toStart_.end());
 }
 
@@ -304,13 +310,18 @@ void World::TearDown(Component& c) {
 
 // --- The loop ----------------------------------------------------------------
 
+std::vector<Component*>& World::Hooked(std::uint8_t hook) {
+  return hook == kHookUpdate ? updating_ : hook == kHookFixedUpdate ? fixedUpdating_ : lateUpdating_;
+}
+
 template <class Fn>
 void World::ForEachLive(std::uint8_t hook, Fn&& fn) {
   // Components created during the pass wait for the next one.
-  const std::size_t count = live_.size();
-  for (std::size_t i = 0; i < count && i < live_.size(); ++i) {
-    Component* c = live_[i];
-    if ((c->hooks_ & hook) == 0 || !c->started_ || !c->isActiveAndEnabled()) continue;
+  const std::vector<Component*>& hooked = Hooked(hook);
+  const std::size_t count = hooked.size();
+  for (std::size_t i = 0; i < count && i < hooked.size(); ++i) {
+    Component* c = hooked[i];
+    if (!c->started_ || !c->isActiveAndEnabled()) continue;
     if (c->gameObject().destroyRequested_) continue;
     fn(*c);
   }

@@ -126,6 +126,7 @@ class World {
   void RunFixedSteps();
   template <class Fn>
   void ForEachLive(std::uint8_t hook, Fn&& fn);
+  std::vector<Component*>& Hooked(std::uint8_t hook);
   void ProcessDestroys();
   void DestroyNow(GameObject& object);
   void TearDown(GameObject& object, std::vector<Component*>& dead);
@@ -144,6 +145,11 @@ class World {
   std::unique_ptr<Resources> resources_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> live_;         // awake components, creation order
+  // Those of live_ that override Update, FixedUpdate or LateUpdate, in the same
+  // order: a frame's passes walk only these, not every component of the scene.
+  std::vector<Component*> updating_;
+  std::vector<Component*> fixedUpdating_;
+  std::vector<Component*> lateUpdating_;
   std::vector<Component*> toStart_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
