@@ -284,6 +284,14 @@ def run_controller():
     ]
 
 
+# The main menu's deals and seasonal buttons, inside the nested menu screens.
+LIVE_BUTTONS = "Canvas/MainMenu/LiveButtons/Buttons"
+
+
+def live_call(panel, kind, method):
+    return {"target": f"LiveCanvas/{panel}", "type": kind, "method": method}
+
+
 def scene():
     return {
         "name": "Game",
@@ -318,7 +326,22 @@ def scene():
                                                  "Canvas:Canvas": {"camera": "CameraUI"},
                                                  "CrossPromotion:AdCheo": {
                                                      "_BtnIconEndGame": "Canvas/PnlEndGame/CrossIcon",
-                                                     "_BtnBannerEndGame": "Canvas/PnlEndGame/CrossBanner"}}},
+                                                     "_BtnBannerEndGame": "Canvas/PnlEndGame/CrossBanner"},
+                                                 f"{LIVE_BUTTONS}/BtnDealsDay:Button": {
+                                                     "onClick": [live_call("Deals", "DealsOfTheDay", "ShowDealsDay")]},
+                                                 f"{LIVE_BUTTONS}/BtnNoel:Button": {
+                                                     "onClick": [live_call("Noel", "NoelManager", "ShowNoelPanel")]}}},
+            # The deals of the day and the seasonal panel over the main menu, under the daily reward; their
+            # buttons and the snowfall sit in the main menu (scripts/gen-live-screens.py).
+            {"name": "LiveCanvas", "components": [{"type": "Canvas", "camera": "CameraUI", "sortingOrder": 20},
+                                                 {"type": "RectTransform"}],
+             "children": [
+                 {"template": "Scenes/Live/Deals", "set": {"DealsOfTheDay": {
+                     "objButtonShowDealsDay": f"Menus/{LIVE_BUTTONS}/BtnDealsDay"}}},
+                 {"template": "Scenes/Live/Noel", "set": {"NoelManager": {
+                     "objButtonShowNoel": f"Menus/{LIVE_BUTTONS}/BtnNoel",
+                     "effectNoel": "Menus/Canvas/MainMenu/LiveButtons/Snow"}}},
+             ]},
             # The daily reward opens over the main menu on a new day (scripts/gen-live-screens.py). After the
             # menus, so the catalogue screens have their buttons when it picks and shows the day-7 item.
             {"name": "DailyCanvas", "components": [{"type": "Canvas", "camera": "CameraUI", "sortingOrder": 30},

@@ -2,9 +2,13 @@
 """Writes the screens of the live features: assets/Scenes/Live/Missions.json
 (the mission banner of a run's start and the mission panel beside the end
 panel, with the mission tracker), assets/Scenes/Live/DailyReward.json (the
-seven-day reward panel with its tiles and controller) and the mystery box
-picture assets/UI/Live/gift.png. The game scene nests both templates in its
-canvas.
+seven-day reward panel with its tiles and controller), the deals of the day
+(Deals.json, the panel and its controller; DealCard.json, one offer), the
+seasonal event (Noel.json, its panel, cards and controller), the main menu's
+buttons for both with the seasonal snowfall (MenuButtons.json, nested by
+scripts/gen-menu-screens.py), and the pictures under assets/UI/Live: the
+mystery box gift.png and the coin piles coin1.png to coin6.png. The game
+scene nests the panels and sets the links between them and the buttons.
 
 Run from the repository root: python3 scripts/gen-live-screens.py
 1280x720 design size; the output is stable so diffs stay readable.
@@ -265,6 +269,286 @@ def daily_reward():
     return node("DailyReward", [stretch(), component], [panel])
 
 
+# Deals of the day -------------------------------------------------------------------------------------------------
+
+COIN_SPRITES = [f"UI/Live/coin{tier}" for tier in range(1, 7)]
+NOEL_SPRITE = "UI/Live/noel"
+DEAL_CARD = (280, 360)
+# The card's picture frame is scaled so that the map pictures, fitted to 338 units wide by the card, stay on it.
+PICTURE_FRAME_SCALE = 0.76
+SOLID = [0.09, 0.12, 0.18, 1.0]    # a panel's window: nothing behind shows through
+DEALS = 4
+SHADE = [1, 1, 1, 0.06]            # the picture well of a card
+GREEN_DIM = [0.26, 0.5, 0.3, 1.0]  # the claimed mark
+
+
+def panel_fade(name, window, children, active=False):
+    """A modal panel, a child of the template root, that fades and pops in when shown and fades out on Close
+    (AutoTweenEnable)."""
+    return node(name, [stretch(), {"type": "Panel"},
+                       {"type": "TweenAlpha", "enabled": False, "from": 0, "to": 1, "duration": 0.18,
+                        "ignoreTimeScale": True},
+                       {"type": "AutoTweenEnable", "twas": [name], "twss": [window]}], [
+        node("Dim", [stretch(), picture(DIM)]),
+    ] + children, active=active)
+
+
+def pop_window(name, size, children, color=SOLID):
+    return node(name, [rect((0.5, 0.5), size, (0, 0)), picture(color, 24),
+                       {"type": "TweenScale", "enabled": False, "from": [0.85, 0.85, 1], "to": [1, 1, 1],
+                        "duration": 0.22, "easing": "EaseOut", "ignoreTimeScale": True}], children)
+
+
+def video_button(name, width, clicks, active=True):
+    """Gold, with a video's play mark before "Watch video"."""
+    return button(name, (0.5, 0), (width, 66), (0, 16), GOLD, clicks, active=active, children=[
+        label("Play", "\u25b6", 24, anchor=(0, 0.5), box=(36, 40), pos=(14, 0), color=INK),
+        caption("Text", "WatchVideo", 24, anchor=(1, 0.5), box=(width - 60, 60), pos=(-12, 0), color=INK),
+    ])
+
+
+def deal_card():
+    """One offer: a coin pile or an item picture, its name or amount, and the button that claims it."""
+    w, h = DEAL_CARD
+    well = node("Well", [rect((0.5, 1), (w - 20, 200), (0, -12)), picture(SHADE, 16)])
+    coins = node("RewardCoin", [rect((0.5, 1), (w, 290), (0, 0))], [
+        node("ImgCoin", [rect((0.5, 1), (COIN_PILE, COIN_PILE), (0, -96), pivot=(0.5, 0.5)),
+                         picture("#ffffff", sprite=COIN_SPRITES[0], raycastTarget=False)]),
+        label("Amount", "0", 44, anchor=(0.5, 1), box=(w - 20, 56), pos=(0, -176), color=GOLD),
+        caption("Caption", "Coins", 24, anchor=(0.5, 1), box=(w - 20, 34), pos=(0, -226), color=WHITE),
+    ], active=False)
+    frame = node("Frame", [rect((0.5, 1), (0, 0), (0, -112))], [
+        node("ImgItem", [rect((0.5, 0.5), (220, 165), (0, 0)), picture("#ffffff", raycastTarget=False)]),
+    ])
+    frame["scale"] = [PICTURE_FRAME_SCALE, PICTURE_FRAME_SCALE, 1]
+    item = node("RewardSpecial", [rect((0.5, 1), (w, 290), (0, 0))], [
+        frame,
+        # The card writes the item's name in the current language.
+        label("Name", "", 28, anchor=(0.5, 1), box=(w - 16, 64), pos=(0, -214), color=WHITE),
+    ], active=False)
+    claim = button("BtnClaim", (0.5, 0), (240, 66), (0, 16), GREEN, [call(".", "ChildDealsOfTheDay", "GetReward")],
+                   key="Free", text_size=30, active=False)
+    video = video_button("BtnADS", 240, [call(".", "ChildDealsOfTheDay", "GetReward")], active=False)
+    received = node("Received", [rect((0.5, 0), (240, 66), (0, 16)), picture(GREEN_DIM, 18)], [
+        caption("Text", "Received", 28, anchor=(0.5, 0.5), box=(230, 60), pos=(0, 0), color=WHITE),
+    ], active=False)
+    component = {
+        "type": "ChildDealsOfTheDay", "tws": ".",
+        "objButtonClaim": "BtnClaim", "objButtonADS": "BtnADS",
+        "objRewardCoin": "RewardCoin", "objRewardSpecial": "RewardSpecial", "objReceived": "Received",
+        "labelNameReward": "RewardSpecial/Name", "labelRewardCoin": "RewardCoin/Amount",
+        "imgRewardCoin": "RewardCoin/ImgCoin", "imgRewardSpecial": "RewardSpecial/Frame/ImgItem",
+        "spritesCoin": COIN_SPRITES,
+    }
+    card = node("DealCard", [rect((0.5, 0.5), DEAL_CARD, (0, 0)), picture(CARD, 20),
+                             {"type": "TweenScale", "enabled": False, "from": [0, 0, 1], "to": [1, 1, 1],
+                              "duration": 0.2, "easing": "EaseOut", "ignoreTimeScale": True},
+                             component], [well, coins, item, claim, video, received])
+    card["scale"] = [0, 0, 1]  # until it pops in
+    return card
+
+
+DEALS_PANEL = "PnlDealsDay"
+DEALS_WINDOW = f"{DEALS_PANEL}/Window"
+
+
+def deals():
+    """The panel of four offers with the time left on them; the controller draws and fills the cards."""
+    controller = "."
+    gap = 16
+    grid_w = DEALS * DEAL_CARD[0] + (DEALS - 1) * gap
+    window = pop_window("Window", (grid_w + 40, 580), [
+        caption("Title", "DealsOfTheDay", 46, anchor=(0.5, 1), box=(700, 60), pos=(0, -16)),
+        node("Time", [rect((0.5, 1), (420, 44), (0, -78)), picture([0, 0, 0, 0.35], 22)], [
+            caption("Caption", "EndsIn", 26, anchor=(0, 0.5), box=(200, 44), pos=(18, 0), color=WHITE, align="Left"),
+            label("CountDown", "24:00:00", 30, anchor=(1, 0.5), box=(200, 44), pos=(-18, 0), color=GOLD,
+                  align="Right"),
+        ]),
+        button("BtnClose", (1, 1), (70, 70), (-16, -16), RED, [call(controller, "DealsOfTheDay", "CloseDealsDay")],
+               text="X", text_size=34),
+        node("Grid", [rect((0.5, 0.5), (grid_w, DEAL_CARD[1]), (0, -44), pivot=(0.5, 0.5)),
+                      {"type": "Grid", "cellWidth": DEAL_CARD[0] + gap, "cellHeight": DEAL_CARD[1],
+                       "pivot": [0.5, 0.5]}]),
+    ])
+    component = {
+        "type": "DealsOfTheDay",
+        "labelCountDown": f"{DEALS_WINDOW}/Time/CountDown",
+        "objDealsDay": DEALS_PANEL,
+        "preChildDeal": "Scenes/Live/DealCard",
+        "_grid": f"{DEALS_WINDOW}/Grid",
+        "autoTweenEnable": [call(DEALS_PANEL, "AutoTweenEnable", "Close")],
+        # objButtonShowDealsDay: the main menu's button, set by the game scene.
+    }
+    return node("Deals", [stretch(), component], [panel_fade(DEALS_PANEL, DEALS_WINDOW, [window])])
+
+
+# The seasonal event -----------------------------------------------------------------------------------------------
+
+# The seasonal items of the catalogue: kind, id, name.
+NOEL_ITEMS = [("StickMan", 10, "Santa"), ("Vehicle", 19, "Sleigh"), ("Prop", 3, "Firework Rocket")]
+NOEL_RED = [0.62, 0.12, 0.14, 1.0]
+NOEL_CARD = (260, 350)
+NOEL_PANEL = "PnlNoel"
+NOEL_WINDOW = f"{NOEL_PANEL}/Window"
+
+
+def noel_card(index, kind, item_id, name):
+    here = f"{NOEL_WINDOW}/Cards/Card{index}"
+    w, h = NOEL_CARD
+    card = node(f"Card{index}", [rect((0.5, 0.5), NOEL_CARD, (0, 0)), picture(CARD, 20),
+                                 {"type": "TweenScale", "enabled": False, "from": [0, 0, 1], "to": [1, 1, 1],
+                                  "duration": 0.2, "easing": "EaseOut", "ignoreTimeScale": True},
+                                 {"type": "ChildNoel", "tws": here, "kind": kind, "idReward": item_id,
+                                  "nameReward": name, "labelName": f"{here}/Name", "imgItem": f"{here}/ImgItem",
+                                  "objButtonGet": f"{here}/BtnGet", "objOwned": f"{here}/Received"}], [
+        node("Well", [rect((0.5, 1), (w - 20, 190), (0, -12)), picture(SHADE, 16)]),
+        node("ImgItem", [rect((0.5, 1), (220, 165), (0, -107), pivot=(0.5, 0.5)), picture("#ffffff", raycastTarget=False)]),
+        label("Name", name, 28, anchor=(0.5, 1), box=(w - 16, 44), pos=(0, -212), extra=[localized(name)]),
+        video_button("BtnGet", 236, [call(here, "ChildNoel", "GetItem")]),
+        node("Received", [rect((0.5, 0), (236, 66), (0, 16)), picture(GREEN_DIM, 18)], [
+            caption("Text", "Received", 28, anchor=(0.5, 0.5), box=(226, 60), pos=(0, 0), color=WHITE),
+        ], active=False),
+    ])
+    card["scale"] = [0, 0, 1]
+    return card
+
+
+def noel():
+    """The seasonal panel: the seasonal items, got with a video while the event runs, and its countdown."""
+    controller = "."
+    gap = 24
+    cards_w = len(NOEL_ITEMS) * NOEL_CARD[0] + (len(NOEL_ITEMS) - 1) * gap
+    window = pop_window("Window", (cards_w + 60, 560), [
+        node("Tree", [rect((0, 1), (84, 96), (26, -14)), picture("#ffffff", sprite=NOEL_SPRITE, raycastTarget=False)]),
+        caption("Title", "NoelEvent", 46, anchor=(0.5, 1), box=(600, 60), pos=(0, -16), color=WHITE),
+        # The controller writes "Christmas in" or "Ends in" before the time left.
+        node("Time", [rect((0.5, 1), (520, 44), (0, -78)), picture([0, 0, 0, 0.35], 22)], [
+            label("CountDown", "0day,00:00:00", 30, anchor=(0.5, 0.5), box=(510, 44), pos=(0, 0), color=GOLD),
+        ]),
+        button("BtnClose", (1, 1), (70, 70), (-16, -16), RED, [call(controller, "NoelManager", "CloseNoelPanel")],
+               text="X", text_size=34),
+        node("Cards", [rect((0.5, 0.5), (cards_w, NOEL_CARD[1]), (0, -52), pivot=(0.5, 0.5)),
+                       {"type": "Grid", "cellWidth": NOEL_CARD[0] + gap, "cellHeight": NOEL_CARD[1],
+                        "pivot": [0.5, 0.5]}],
+             [noel_card(i, *item) for i, item in enumerate(NOEL_ITEMS)]),
+    ], color=NOEL_RED)
+    component = {
+        "type": "NoelManager",
+        "noelDay": "25/12/2022 00:00:00",
+        "labelCountDown": f"{NOEL_WINDOW}/Time/CountDown",
+        "panelNoel": NOEL_PANEL,
+        "autoTweenEnable": [call(NOEL_PANEL, "AutoTweenEnable", "Close")],
+        # objButtonShowNoel and effectNoel: the main menu's button and snowfall, set by the game scene.
+    }
+    return node("Noel", [stretch(), component], [panel_fade(NOEL_PANEL, NOEL_WINDOW, [window])])
+
+
+# The main menu's buttons ------------------------------------------------------------------------------------------
+
+SNOWFLAKES = 28
+
+
+def snowfall():
+    """Flakes drifting down over the main menu in a loop, each with its own column, size, speed and start."""
+    flakes = []
+    for i in range(SNOWFLAKES):
+        # A fixed scatter (no random numbers, so the output is stable).
+        x = -620 + (i * 467) % 1240
+        size = 6 + (i * 5) % 9
+        duration = 6.0 + (i * 7) % 5
+        delay = ((i * 13) % 60) / 10.0  # flakes wait above the top edge, so they do not all fall at once
+        drift = ((i * 3) % 7 - 3) * 12
+        flakes.append(node(f"Flake{i}", [rect((0.5, 0.5), (size, size), (x, 380)),
+                                         picture([1, 1, 1, 0.85], size / 2, raycastTarget=False),
+                                         {"type": "TweenPosition", "from": [x, 380, 0], "to": [x + drift, -380, 0],
+                                          "duration": duration, "delay": delay,
+                                          "style": "Loop", "ignoreTimeScale": True}]))
+    return node("Snow", [stretch()], flakes, active=False)
+
+
+def menu_button(name, color, icon, key, text_color=WHITE, children=()):
+    return node(name, [rect((0.5, 0.5), (180, 150), (0, 0)), picture(color, 24), {"type": "Button", "onClick": []}], [
+        node("Icon", [rect((0.5, 1), (84, 84), (0, -10)), picture("#ffffff", sprite=icon, raycastTarget=False)]),
+        node("Text", [rect((0.5, 0), (170, 52), (0, 6)),
+                      {"type": "Label", "text": key, "fontSize": 22, "color": text_color, "wrap": True},
+                      localized(key)]),
+    ] + list(children), active=False)
+
+
+def menu_buttons():
+    """Left of the main menu: the deals button over the seasonal one; a hidden button leaves no gap. The game
+    scene binds their clicks to the controllers (Deals.json, Noel.json)."""
+    return node("LiveButtons", [stretch()], [
+        snowfall(),
+        # Below the promoted game's icon (scripts/gen-menu-screens.py), left of the showcase.
+        node("Buttons", [rect((0, 0.5), (190, 340), (120, -110), pivot=(0.5, 0.5)),
+                         {"type": "Grid", "arrangement": "Vertical", "cellWidth": 190, "cellHeight": 170,
+                          "pivot": [0.5, 0.5]}], [
+            menu_button("BtnDealsDay", GOLD, GIFT_SPRITE, "DealsOfTheDay", text_color=INK),
+            menu_button("BtnNoel", NOEL_RED, NOEL_SPRITE, "Noel"),
+        ]),
+    ])
+
+
+# Coin piles and the tree ------------------------------------------------------------------------------------------
+
+COIN_PILE = 128  # pixels
+
+
+def coin_pile_png(tier):
+    """Tier 1 is one coin; every tier up adds coins to a pile of up to three stacks."""
+    stacks = {1: [1], 2: [2], 3: [3], 4: [3, 2], 5: [4, 3], 6: [5, 4, 3]}[tier]
+    gold, rim, shine = (255, 213, 74, 255), (217, 154, 0, 255), (255, 240, 170, 255)
+    clear = (0, 0, 0, 0)
+    rx, ry, step = 34.0, 13.0, 12.0  # a coin seen from the side: an ellipse, stacked `step` apart
+    centres = {1: [64], 2: [44, 84], 3: [30, 64, 98]}[len(stacks)]
+    # Back stacks first so front coins cover them; the tallest stack stands in the middle.
+    order = sorted(range(len(stacks)), key=lambda i: -abs(i - (len(stacks) - 1) / 2))
+    coins = []
+    for i in order:
+        for level in range(stacks[i]):
+            coins.append((centres[i], 108 - level * step))
+
+    def colour(x, y):
+        shown = clear
+        for cx, cy in coins:
+            # The coin's edge (a band below the face), then the face on top.
+            dx = (x - cx) / rx
+            if abs(dx) <= 1 and cy - ry * (1 - dx * dx) ** 0.5 <= y <= cy + 4 + ry * (1 - dx * dx) ** 0.5:
+                shown = rim
+            d = ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2
+            if d <= 1:
+                shown = shine if d <= 0.35 and x < cx else gold
+        return shown
+
+    return png(COIN_PILE, COIN_PILE, colour)
+
+
+def tree_png(width=84, height=96):
+    """A fir tree with a gold star and baubles, on a clear background."""
+    green, dark, trunk, star = (52, 168, 83, 255), (30, 120, 60, 255), (120, 72, 40, 255), (255, 213, 74, 255)
+    baubles = [((30, 52), (229, 83, 61, 255)), ((54, 64), (61, 143, 229, 255)), ((38, 78), (255, 213, 74, 255)),
+               ((58, 44), (255, 255, 255, 255)), ((24, 74), (61, 143, 229, 255))]
+    clear = (0, 0, 0, 0)
+
+    def colour(x, y):
+        for (bx, by), c in baubles:
+            if (x - bx) ** 2 + (y - by) ** 2 <= 16:
+                return c
+        # The star on top: a small diamond.
+        if abs(x - 42) + abs(y - 10) <= 8:
+            return star
+        # Three tiers, each a triangle wider than the one above.
+        for top, bottom, half in ((12, 42, 18), (28, 62, 28), (46, 86, 38)):
+            if top <= y < bottom and abs(x - 42) <= half * (y - top) / (bottom - top):
+                return dark if (int(y) // 6) % 2 else green
+        if 86 <= y < 96 and abs(x - 42) <= 7:
+            return trunk
+        return clear
+
+    return png(width, height, colour)
+
+
 # The mystery box --------------------------------------------------------------------------------------------------
 
 def gift_png(size=GIFT_SIZE):
@@ -288,13 +572,18 @@ def gift_png(size=GIFT_SIZE):
                 return gold
         return clear
 
-    rows = b"".join(b"\x00" + b"".join(struct.pack("4B", *colour(x + 0.5, y + 0.5)) for x in range(size))
-                    for y in range(size))
+    return png(size, size, colour)
+
+
+def png(width, height, colour):
+    """An RGBA PNG whose pixel (x, y) (y down, sampled at the pixel's centre) is colour(x, y)."""
+    rows = b"".join(b"\x00" + b"".join(struct.pack("4B", *colour(x + 0.5, y + 0.5)) for x in range(width))
+                    for y in range(height))
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
 
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
             + chunk(b"IEND", b""))
 
@@ -308,10 +597,17 @@ def write(path, document):
 def main():
     write(OUT / "Scenes" / "Live" / "Missions.json", missions())
     write(OUT / "Scenes" / "Live" / "DailyReward.json", daily_reward())
-    png = OUT / "UI" / "Live" / "gift.png"
-    png.parent.mkdir(parents=True, exist_ok=True)
-    png.write_bytes(gift_png())
-    print(f"wrote {png}")
+    write(OUT / "Scenes" / "Live" / "Deals.json", deals())
+    write(OUT / "Scenes" / "Live" / "DealCard.json", deal_card())
+    write(OUT / "Scenes" / "Live" / "Noel.json", noel())
+    write(OUT / "Scenes" / "Live" / "MenuButtons.json", menu_buttons())
+    pictures = {"gift": gift_png(), "noel": tree_png()}
+    pictures.update({f"coin{tier}": coin_pile_png(tier) for tier in range(1, 7)})
+    for name, data in pictures.items():
+        path = OUT / "UI" / "Live" / f"{name}.png"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+        print(f"wrote {path}")
 
 
 if __name__ == "__main__":

@@ -176,6 +176,8 @@ def main_menu():
                key="Settings", size_text=34),
         # The promoted game's icon (AdCheo), hidden until there is one to show.
         cross_picture("CrossIcon", (-520, 140)),
+        # The deals and seasonal buttons with the seasonal snowfall (scripts/gen-live-screens.py).
+        {"template": "Scenes/Live/MenuButtons"},
     ])
 
 

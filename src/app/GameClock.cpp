@@ -19,7 +19,9 @@ void StartGameClock(World& world, const LaunchOptions& options, bool onlineTime)
   if (online) world.AddSystem(std::make_unique<HttpClient>());
   GameObject* object = world.CreateGameObject("MyTime");
   object->SetActive(false);
-  object->AddComponent<MyTime>()->isAllowGetTimeOnline = online;
+  MyTime* clock = object->AddComponent<MyTime>();
+  clock->isAllowGetTimeOnline = online;
+  if (options.clock) clock->TrustSetClock();
   object->SetActive(true);
 }
 

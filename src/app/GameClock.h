@@ -4,6 +4,7 @@
 // scenes, so the change from the boot scene to the game scene keeps it.
 // Online time is read only in windowed play on the machine's own clock:
 // headless and screenshot runs replay exactly and never touch the network.
+// A clock set with --clock is trusted as if read online.
 namespace bf {
 
 class World;

@@ -26,10 +26,15 @@ void RunMusic::PlaySoundNhacNen(bool active, bool setting) {
     player->Stop();
     return;
   }
+  // The ordinary track is drawn in season too, so that a run's random numbers
+  // (and so its replay from a seed) do not depend on the date.
+  const AudioClip* track = settings._ListNhacNen.empty()
+                               ? nullptr
+                               : &settings._ListNhacNen[Random::Range(0, static_cast<int>(settings._ListNhacNen.size()))];
   if (run().menu().CanRewardNoel()) {
     player->clip = settings._nhacNenNoel;
-  } else if (!settings._ListNhacNen.empty()) {
-    player->clip = settings._ListNhacNen[Random::Range(0, static_cast<int>(settings._ListNhacNen.size()))];
+  } else if (track) {
+    player->clip = *track;
   }
   player->Play();
 }

@@ -123,6 +123,10 @@ class MyTime : public Component {
   // After a return from the background: the seconds from the pause until the clock settled.
   double timePauseApp() const { return timePauseApp_; }
 
+  // A device clock set by hand for play-testing (--clock) is the time asked
+  // for: it counts as read online, so what waits for online time (the deals) runs.
+  void TrustSetClock() { isCheckedTimeOnline_ = true; }
+
   // Read the time from the web (scene data); when clear the device clock is the clock.
   bool isAllowGetTimeOnline = false;
 

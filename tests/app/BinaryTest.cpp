@@ -89,6 +89,18 @@ TEST(Binary, TheDailyRewardMovesOnOncePerDateOfTheGameClock) {
   }
 }
 
+// A clock set on the command line is trusted: the deals of the day are drawn
+// at its time (the seasonal event's side is in LiveWindowTest).
+TEST(Binary, ASetClockDrawsTheDealsAtItsTime) {
+  test::TempDir dir;
+  const test::CommandOutcome o = test::RunBonefall("--headless --frames 400 --data-dir " + dir.path().string() +
+                                                   " --clock \"2026-12-23 12:00:00\"");
+  ASSERT_EQ(o.exitCode, 0) << o.output;
+  auto store = SettingsStore::OpenFolder(dir.path()).store;
+  const std::string deals = store->GetString("MyDealsOfTheDay");
+  EXPECT_EQ(deals.rfind("{\"timeStartDealsDay\":\"2026-12-23T12:0", 0), 0u) << deals;
+}
+
 TEST(Binary, UnknownFlagIsOneLineAndExitCodeTwo) {
   test::CommandOutcome o = test::RunBonefall("--headless --frames 5 --warp-speed");
   EXPECT_EQ(o.exitCode, 2);

@@ -64,6 +64,10 @@ class MenuWindow : public ::testing::Test {
       // Today's daily reward was seen already, so its panel stays shut over the main menu.
       save->SetString("DailyCheckDate", "10/03/2026 00:00:00");
       save->SetInt("CurrentDay", 10);
+      // Today's deals are all claimed, so their panel stays shut and their button hidden.
+      save->SetString("MyDealsOfTheDay",
+                      R"({"timeStartDealsDay":"2026-03-10T08:00:00","refreshTimes":72,"lifeTimes":24,)"
+                      R"("indexsReward":[0,1,2,3],"count":4,"indexsRewarded":[0,1,2,3]})");
     }
     std::string script;
     std::istringstream steps(kTour);

@@ -43,9 +43,12 @@ class MenuFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  // A fresh save in memory.
+  // A fresh save in memory, on a device whose clock reads a fixed day out of
+  // the seasonal event's window (the screens list the seasonal items in it).
   MenuFixture() : world_(WorldOptions{7u, {}}) {
     store_ = world_.SetService(SettingsStore::InMemory());
+    device_ = static_cast<PresetDeviceClock*>(&DeviceClock::Use(
+        world_, std::make_unique<PresetDeviceClock>(DateTime::Civil(2026, 3, 10, 9, 0, 0), 60, world_.time())));
     world_.AddSystem(std::make_unique<InputSystem>(world_));
     bridge_ = world_.CreateGameObject("TestBridge")->AddComponent<StandInBridge>();
   }
@@ -96,6 +99,7 @@ class MenuFixture : public ::testing::Test {
   BtnProp* Prop(int id) const { return WithId(catalogue_->_AllBtnProps, id); }
   BtnLevel* MapButton(int id) const { return WithId(catalogue_->_AllLevels, id); }
 
+  PresetDeviceClock* device_ = nullptr;
   World world_;
   SettingsStore* store_ = nullptr;
   StandInBridge* bridge_ = nullptr;

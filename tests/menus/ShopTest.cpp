@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/SeasonalEvent.h"
+#include "live/NoelManager.h"
 #include "hazards/PropHolder.h"
 #include "localization/LanguageSetting.h"
 #include "menus/MenuFixture.h"
@@ -219,14 +220,6 @@ TEST_F(Shops, ChoosingAnUnlockedStickManMakesHimTheRider) {
   EXPECT_EQ(run_->CurrentStickMan()->settings.ID, 3);
 }
 
-// A seasonal event that runs, and remembers when its panel was asked for.
-class RunningSeason final : public SeasonalEvent {
- public:
-  bool CanRewardNoel() const override { return true; }
-  void ShowNoelPanel() override { ++panelsShown; }
-  int panelsShown = 0;
-};
-
 TEST_F(Shops, SeasonalItemsAreListedInSeasonOnlyAndAreNotSoldForCoins) {
   Open();
   const int sleigh = Seasonal(profile_->VehicleShop);
@@ -235,10 +228,14 @@ TEST_F(Shops, SeasonalItemsAreListedInSeasonOnlyAndAreNotSoldForCoins) {
   world_.Destroy(world_.FindRoot("Game"));
   Frames(1);
 
-  auto running = std::make_unique<RunningSeason>();
-  RunningSeason* season = running.get();
-  world_.SetService<SeasonalEvent>(std::move(running));
+  device_->SetLocal(DateTime::Civil(2026, 12, 23, 9, 0, 0));  // the seasonal event's window
   Open();
+  const SeasonalEvent* season = world_.GetService<SeasonalEvent>();
+  ASSERT_NE(season, nullptr);
+  ASSERT_TRUE(season->CanRewardNoel());
+  const NoelManager* noel = world_.FindObjectOfType<NoelManager>(true);
+  ASSERT_NE(noel, nullptr);
+  EXPECT_FALSE(Shown(noel->settings.panelNoel));
   ASSERT_TRUE(StartRun(world_, 1));
   run_->ShowPnlVehicle();
   BtnVehicle* button = Vehicle(sleigh);
@@ -247,7 +244,7 @@ TEST_F(Shops, SeasonalItemsAreListedInSeasonOnlyAndAreNotSoldForCoins) {
   GiveCoins(100000);
   button->SetPoseString();
   PressCoins(*catalogue_->VehicleBuyPanel());
-  EXPECT_EQ(season->panelsShown, 1);
+  EXPECT_TRUE(Shown(noel->settings.panelNoel)) << "the seasonal panel opens instead";
   EXPECT_FALSE(button->Owned());
   EXPECT_EQ(profile_->Coin(), 100000.0f);
 }
