@@ -126,7 +126,7 @@ std::optional<SettingDealsDay> DealsOfTheDay::StoredSet() {
   SettingsStore& store = SettingsStore::Of(world());
   if (!store.HasKey(kMyDealsOfTheDayKey)) return std::nullopt;
   std::optional<SettingDealsDay> set = SettingDealsDay::FromJson(store.GetString(kMyDealsOfTheDayKey));
-  std::string problem = set ? set->ProblemWith(deals_) : "it cannot be read";
+  const std::string problem = set ? set->ProblemWith(deals_) : "it cannot be read";
   if (problem.empty()) return set;
   log::Error("deals: the stored set is damaged ({}); a new set is drawn", problem);
   store.DeleteKey(kMyDealsOfTheDayKey);

@@ -37,19 +37,20 @@ const bool kRegistered = ComponentRegistrar<N>("NoelManager")
 }  // namespace
 
 // Offered at creation: the shops list their items on their first frame and ask then.
-void NoelManager::Awake() { world().ProvideService<SeasonalEvent>(this); }
+void NoelManager::Awake() {
+  world().ProvideService<SeasonalEvent>(this);
+  const std::optional<DateTime> configured = ParseDate(settings.noelDay, settings.format);
+  if (!configured) {
+    log::Error("Noel: the day '{}' does not read as {}; 25 December is used", settings.noelDay, settings.format);
+  }
+  configuredNoel_ = configured.value_or(*ParseDate(NoelFormats::noelDay, NoelFormats::format));
+}
+
 void NoelManager::OnDestroy() { world().WithdrawService<SeasonalEvent>(this); }
 
 DateTime NoelManager::DeviceNow() const { return DeviceClock::Of(world()).LocalNow(); }
 
-DateTime NoelManager::NoelOfSeason(const DateTime& now) const {
-  const std::optional<DateTime> configured = ParseDate(settings.noelDay, settings.format);
-  if (!configured) {
-    log::Error("Noel: the day '{}' does not read as {}; 25 December is used", settings.noelDay, settings.format);
-    return NoelDayOfSeason(*ParseDate(NoelFormats::noelDay, NoelFormats::format), now);
-  }
-  return NoelDayOfSeason(*configured, now);
-}
+DateTime NoelManager::NoelOfSeason(const DateTime& now) const { return NoelDayOfSeason(configuredNoel_, now); }
 
 int NoelManager::DaysToNoel() const {
   const DateTime now = DeviceNow();

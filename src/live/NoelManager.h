@@ -73,6 +73,8 @@ class NoelManager : public Component, public SeasonalEvent {
   // Christmas of the season the device's time is in.
   DateTime NoelOfSeason(const DateTime& now) const;
   DateTime DeviceNow() const;
+
+  DateTime configuredNoel_;  // noelDay as read at creation
 };
 
 }  // namespace bf

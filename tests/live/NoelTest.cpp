@@ -175,6 +175,20 @@ TEST_F(Noel, TheCountdownEndingHidesTheButtonWhileTheShopsStillListTheItems) {
   EXPECT_TRUE(noel.CanRewardNoel());
 }
 
+TEST_F(Noel, AChristmasDayThatDoesNotReadIsLoggedAndTheTwentyFifthIsUsed) {
+  device_->SetLocal(DateTime::Civil(2026, 12, 23, 12, 0, 0));
+  GameObject* object = world_.CreateGameObject("Noel");
+  object->SetActive(false);
+  NoelManager* noel = object->AddComponent<NoelManager>();
+  noel->settings.noelDay = "2022-12-25";
+  test::LogCapture log;
+  object->SetActive(true);
+  EXPECT_EQ(log.Count("does not read"), 1);
+  EXPECT_EQ(noel->DaysToNoel(), 1);
+  EXPECT_TRUE(noel->CanRewardNoel());
+  EXPECT_EQ(log.Count("does not read"), 1) << "said once, not at every question";
+}
+
 TEST_F(Noel, ACardGivesItsItemAfterAWatchedVideo) {
   NoelManager& noel = Open(DateTime::Civil(2026, 12, 24));
   noel.ShowNoelPanel();
