@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/FakeMainMenu.h"
+#include "support/LiveFixture.h"
 #include "support/LogCapture.h"
 #include "live/DailyBonus.h"
 #include "live/DailyBonusCTL.h"
@@ -19,28 +19,20 @@
 namespace bf {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 const DateTime kToday = DateTime::Civil(2026, 3, 10, 9, 30, 0);
 
 // The daily reward panel of the game's scene data, opened on a chosen day
 // with a fresh save, a main menu that keeps what it is paid, and no
 // catalogue screens (items unlock in the profile; they have no pictures).
-class Daily : public ::testing::Test {
+class Daily : public test::LiveFixture {
  protected:
-  Daily() {
-    world_.SetService(SettingsStore::InMemory());
-    world_.ProvideService<MainMenuCalls>(&menu_);
-    clock_ = static_cast<PresetDeviceClock*>(
-        &DeviceClock::Use(world_, std::make_unique<PresetDeviceClock>(kToday, 60, world_.time())));
-    profile_ = world_.CreateGameObject("Profile")->AddComponent<Func>();
-  }
-  ~Daily() override { world_.WithdrawService<MainMenuCalls>(&menu_); }
+  Daily() : LiveFixture(kToday) {}
 
   // A launch on `day`: the panel's first frame.
   DailyBonusCTL& Open(DateTime day = kToday) {
     if (daily_) world_.Destroy(&daily_->gameObject());
-    clock_->SetLocal(day);
-    GameObject* root = world_.Instantiate(TemplateRef(world_.resources().LoadTemplate("Scenes/Live/DailyReward")));
+    device_->SetLocal(day);
+    GameObject* root = Copy("Scenes/Live/DailyReward");
     daily_ = root ? root->GetComponent<DailyBonusCTL>() : nullptr;
     EXPECT_NE(daily_, nullptr);
     Seconds(kFrame);
@@ -62,18 +54,11 @@ class Daily : public ::testing::Test {
       StoreUnlockedIds(*profile_, kind, ids);
     }
   }
-  void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s / kFrame + 0.999f); ++i) world_.Tick(kFrame);
-  }
   DailyBonus& Tile(int day) { return *daily_->settings._AllDailyBonus.at(day - 1).Get(); }
   std::string Name(int day) { return Tile(day).settings._TxtNameGift->text(); }
   bool Shown(const Ref<GameObject>& widget) const { return widget && widget->activeInHierarchy(); }
   bool PanelUp() const { return Shown(daily_->settings._PnlDaiLyBonus); }
 
-  World world_;
-  test::FakeMainMenu menu_;
-  PresetDeviceClock* clock_ = nullptr;
-  Func* profile_ = nullptr;
   DailyBonusCTL* daily_ = nullptr;
 };
 

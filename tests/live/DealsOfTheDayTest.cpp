@@ -13,26 +13,21 @@
 #include "platform/ui/Picture.h"
 #include "profile/CatalogueKind.h"
 #include "profile/Func.h"
-#include "support/FakeMainMenu.h"
+#include "support/LiveFixture.h"
 #include "support/LogCapture.h"
 #include "time/MyTime.h"
 
 namespace bf {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 const DateTime kNow = DateTime::Civil(2026, 12, 18, 10, 0, 0);
 
 // The deals panel of the game's scene data in a world with a trusted clock, a
 // main menu that keeps what it is paid, no daily reward and no catalogue
 // screens (items unlock in the profile). The menu button sits in a grid of its own.
-class Deals : public ::testing::Test {
+class Deals : public test::LiveFixture {
  protected:
-  Deals() {
-    world_.SetService(SettingsStore::InMemory());
-    world_.ProvideService<MainMenuCalls>(&menu_);
-    DeviceClock::Use(world_, std::make_unique<PresetDeviceClock>(kNow, 60, world_.time()));
-    profile_ = world_.CreateGameObject("Profile")->AddComponent<Func>();
+  Deals() : LiveFixture(kNow) {
     GameObject* time = world_.CreateGameObject("MyTime");
     time->SetActive(false);
     clock_ = time->AddComponent<MyTime>();
@@ -42,18 +37,14 @@ class Deals : public ::testing::Test {
     button_->transform().SetParent(&buttons_->transform());
     button_->SetActive(false);
   }
-  ~Deals() override { world_.WithdrawService<MainMenuCalls>(&menu_); }
 
   DealsOfTheDay& Open(bool trusted = true) {
     if (trusted) clock_->TrustSetClock();
-    GameObject* root = world_.Instantiate(TemplateRef(world_.resources().LoadTemplate("Scenes/Live/Deals")));
+    GameObject* root = Copy("Scenes/Live/Deals");
     deals_ = root ? root->GetComponent<DealsOfTheDay>() : nullptr;
     EXPECT_NE(deals_, nullptr);
     deals_->settings.objButtonShowDealsDay = Ref<GameObject>(button_);
     return *deals_;
-  }
-  void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s / kFrame + 0.999f); ++i) world_.Tick(kFrame);
   }
   // A set drawn `age` ago.
   void Stored(TimeSpan age, std::vector<int> positions = {0, 1, 2, 3}, std::vector<int> claimed = {}) {
@@ -86,9 +77,6 @@ class Deals : public ::testing::Test {
     return 0;
   }
 
-  World world_;
-  test::FakeMainMenu menu_;
-  Func* profile_ = nullptr;
   MyTime* clock_ = nullptr;
   GameObject* buttons_ = nullptr;
   GameObject* button_ = nullptr;

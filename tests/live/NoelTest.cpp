@@ -11,14 +11,13 @@
 #include "platform/ui/Label.h"
 #include "profile/CatalogueKind.h"
 #include "profile/Func.h"
-#include "support/FakeMainMenu.h"
+#include "support/LiveFixture.h"
 #include "support/LogCapture.h"
 #include "time/MyTime.h"
 
 namespace bf {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 const DateTime kConfigured = DateTime::Civil(2022, 12, 25);
 
 bool InWindow(const DateTime& now) { return IsInNoelWindow(WholeDaysToNoel(NoelDayOfSeason(kConfigured, now), now)); }
@@ -86,24 +85,18 @@ TEST(NoelWindow, SpansUnderASecondShowAsZero) {
 // The seasonal panel of the game's scene data on a chosen device date; the
 // game clock is set elsewhere to show it plays no part. The menu button and
 // snowfall are plain objects of the test.
-class Noel : public ::testing::Test {
+class Noel : public test::LiveFixture {
  protected:
-  Noel() {
-    world_.SetService(SettingsStore::InMemory());
-    world_.ProvideService<MainMenuCalls>(&menu_);
-    device_ = static_cast<PresetDeviceClock*>(&DeviceClock::Use(
-        world_, std::make_unique<PresetDeviceClock>(DateTime::Civil(2026, 6, 1), 0, world_.time())));
-    profile_ = world_.CreateGameObject("Profile")->AddComponent<Func>();
+  Noel() : LiveFixture(DateTime::Civil(2026, 6, 1), 0) {
     button_ = world_.CreateGameObject("BtnNoel");
     snow_ = world_.CreateGameObject("Snow");
     button_->SetActive(false);
     snow_->SetActive(false);
   }
-  ~Noel() override { world_.WithdrawService<MainMenuCalls>(&menu_); }
 
   NoelManager& Open(DateTime deviceNow) {
     device_->SetLocal(deviceNow);
-    GameObject* root = world_.Instantiate(TemplateRef(world_.resources().LoadTemplate("Scenes/Live/Noel")));
+    GameObject* root = Copy("Scenes/Live/Noel");
     noel_ = root ? root->GetComponent<NoelManager>() : nullptr;
     EXPECT_NE(noel_, nullptr);
     noel_->settings.objButtonShowNoel = Ref<GameObject>(button_);
@@ -111,15 +104,8 @@ class Noel : public ::testing::Test {
     Seconds(kFrame);
     return *noel_;
   }
-  void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s / kFrame + 0.999f); ++i) world_.Tick(kFrame);
-  }
   std::string CountDown() const { return noel_->settings.labelCountDown->text(); }
 
-  World world_;
-  test::FakeMainMenu menu_;
-  PresetDeviceClock* device_ = nullptr;
-  Func* profile_ = nullptr;
   GameObject* button_ = nullptr;
   GameObject* snow_ = nullptr;
   NoelManager* noel_ = nullptr;
