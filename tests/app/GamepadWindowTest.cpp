@@ -43,6 +43,10 @@ class GamepadWindow : public ::testing::Test {
       save->SetInt("CanShowAds", 0);  // the reset's advert closes at once
       save->SetString("DailyCheckDate", "10/03/2026 00:00:00");
       save->SetInt("CurrentDay", 10);
+      // Today's deals are all claimed, so their panel does not open over the run.
+      save->SetString("MyDealsOfTheDay",
+                      R"({"timeStartDealsDay":"2026-03-10T08:00:00","refreshTimes":72,"lifeTimes":24,)"
+                      R"("indexsReward":[0,1,2,3],"count":4,"indexsRewarded":[0,1,2,3]})");
     }
     std::string script = kScript;
     for (std::size_t at = script.find("shot "); at != std::string::npos; at = script.find("shot ", at + 1)) {
