@@ -46,6 +46,7 @@ seeds_for() {
     fuzz_http_date) ls fuzz/seeds/http-date/* | paste -sd, - ;;
     fuzz_cross_promotion) ls fuzz/seeds/cross-promotion/* | paste -sd, - ;;
     fuzz_deals) ls fuzz/seeds/deals/* | paste -sd, - ;;
+    fuzz_replay) ls fuzz/seeds/replay/* | paste -sd, - ;;
     fuzz_template) ls assets/Level/*.json assets/Props/*.json assets/StickMan/*.json assets/Vehicle/*.json \
                       assets/Hazards/*.json assets/Effects/*.json 2>/dev/null | paste -sd, - ;;
     *) echo "" ;;

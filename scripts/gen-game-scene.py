@@ -24,6 +24,7 @@ GOLD = "#ffd54a"
 RED = "#e5533d"
 GREEN = "#5ed16a"
 BLUE = "#3d8fe5"
+PURPLE = "#8e6cf0"
 
 STICK_MEN = ["Stickman", "Crash Dummy", "Ninja", "Skeleton", "Robot", "Zombie", "Clown", "Astronaut",
              "Knight", "Santa"]
@@ -175,6 +176,9 @@ def run_screen():
             button("BtnBackToMenu", "Menu", (0.5, 0.5), (220, 84), (120, 0), BLUE, clicks=["BackToMenu"], key="Menu",
                    active=False, target=MAIN_MENU),
             button("BtnX2Coin", "x3", (0.5, 0.5), (160, 84), (0, 0), GOLD, clicks=["X2Coin"], active=False),
+            # Beside Replay, where Menu stands on a trial map (which has no replay to watch).
+            button("BtnWatchReplay", "WatchReplay", (0.5, 0.5), (220, 84), (120, 0), PURPLE, clicks=["WatchReplay"],
+                   key="WatchReplay", active=False, text_size=26),
         ]),
         node("CoinFrom", [rect((0.5, 0.5), (10, 10), (200, -120))]),
         # Cross promotion at the end of a run (the menus' AdCheo shows them), right of the panel.
@@ -185,10 +189,16 @@ def run_screen():
     ], active=False)
     coin_popup = label("TxtCoin", "+0", 48, anchor=(1, 1), box=(200, 60), pos=(-20, -100), color=GOLD,
                        active=False)
+    # The replay screen's bar, between the score and the coin buttons; its texts come from ReplayBar.
+    replay_bar = panel("PnlReplay", (0.5, 1), (680, 104), (0, -14), [
+        label("TxtState", "", 30, anchor=(0, 1), box=(490, 50), pos=(18, -6), align="Left", color=GOLD),
+        label("TxtTime", "", 30, anchor=(1, 1), box=(170, 50), pos=(-18, -6), align="Right"),
+        label("TxtKeys", "", 19, anchor=(0.5, 0), box=(650, 40), pos=(0, 6)),
+    ], active=False)
 
     # Shown by the menus when a run starts.
     return node("Canvas", [{"type": "Canvas", "camera": "CameraUI"}, {"type": "RectTransform"}], [
-        score, watch, setting, left, eject_group, done, force_button, countdown, end_panel, coin_popup,
+        score, watch, setting, left, eject_group, done, force_button, countdown, end_panel, coin_popup, replay_bar,
         # The mission banner and panel (scripts/gen-live-screens.py).
         {"template": "Scenes/Live/Missions"},
     ], active=False)
@@ -225,6 +235,7 @@ def run_controller():
             "_BtnWatchCoins": "Canvas/BtnWatchCoins",
             "_BtnSetting": "Canvas/BtnSetting",
             "BtnReplay": "Canvas/PnlEndGame/GridButtonBottom/BtnReplay",
+            "BtnWatchReplay": "Canvas/PnlEndGame/GridButtonBottom/BtnWatchReplay",
             "_BtnBackToMenu": "Canvas/PnlEndGame/GridButtonBottom/BtnBackToMenu",
             "_BtnX2CoinEndGame": "Canvas/PnlEndGame/GridButtonBottom/BtnX2Coin",
             "_GridButtonBottom": "Canvas/PnlEndGame/GridButtonBottom",
@@ -348,6 +359,10 @@ def scene():
                                                   {"type": "RectTransform"}],
              "children": [{"template": "Scenes/Live/DailyReward"}]},
             {"name": "RunController", "components": run_controller()},
+            {"name": "ReplayBar", "components": [{"type": "ReplayBar", "_PnlReplay": "Canvas/PnlReplay",
+                                                   "_TxtState": "Canvas/PnlReplay/TxtState",
+                                                   "_TxtTime": "Canvas/PnlReplay/TxtTime",
+                                                   "_TxtKeys": "Canvas/PnlReplay/TxtKeys"}]},
         ],
     }
 

@@ -48,6 +48,7 @@ std::string UsageText() {
          "  --utc-offset +HH:MM the device's offset from UTC for --clock (default: this machine's)\n"
          "  --input FILE        play the taps, keys and screenshots listed in FILE\n"
          "                      (lines: FRAME tap X Y | FRAME key NAME | FRAME shot PNG)\n"
+         "  --replay FILE       watch a kept run again (a file of the data folder's replays/)\n"
          "  --remote-config SOURCE\n"
          "                      read the remote configuration from this file or https:// address\n"
          "                      (default: assets/remote-config.json)\n"
@@ -111,6 +112,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       auto v = value();
       if (!v || v->empty()) return fail("bonefall: --input needs a script file");
       o.input = *v;
+    } else if (arg == "--replay") {
+      auto v = value();
+      if (!v || v->empty()) return fail("bonefall: --replay needs a replay file");
+      o.replay = *v;
     } else if (arg == "--remote-config") {
       auto v = value();
       if (!v || v->empty() || (v->find("://") != std::string::npos && !v->starts_with("https://"))) {
@@ -121,7 +126,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return fail(fmt::format("bonefall: unknown option '{}' (see bonefall --help)", Echo(arg)));
     }
   }
-  if (o.mode == LaunchOptions::Mode::Headless && o.frames == 0 && o.input.empty()) {
+  if (o.mode == LaunchOptions::Mode::Headless && o.frames == 0 && o.input.empty() && o.replay.empty()) {
     return fail("bonefall: --headless needs --frames N (or --input)");
   }
   if (o.utcOffsetMinutes && !o.clock) return fail("bonefall: --utc-offset needs --clock");

@@ -23,6 +23,7 @@ struct LaunchOptions {
   std::optional<int> utcOffsetMinutes;
   std::string input;       // a script of taps, keys and screenshots (InputScript.h)
   std::optional<int> map;  // start a run on this map; none opens the main menu
+  std::string replay;      // a replay file to watch instead of playing
   // --remote-config: the remote configuration document, a file or an https://
   // address; empty: assets/remote-config.json.
   std::string remoteConfig;

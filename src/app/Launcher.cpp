@@ -10,6 +10,8 @@
 #include "app/GameScene.h"
 #include "app/GameServices.h"
 #include "app/LaunchSave.h"
+#include "app/ReplayViewer.h"
+#include "app/WindowReplayWatcher.h"
 #include "app/SimCommandLine.h"
 #include "app/Simulator.h"
 #include "game/PlayerSettings.h"
@@ -24,6 +26,7 @@
 #include "platform/window/GameHost.h"
 #include "platform/window/Window.h"
 #include "profile/CatalogueReading.h"
+#include "run/ReplayFile.h"
 
 namespace bf {
 
@@ -107,7 +110,41 @@ int FramesToRun(const LaunchOptions& options, const std::optional<InputScript>& 
   return script->lastFrame() + kFramesAfterScript;
 }
 
+// --replay FILE: the kept run on the replay screen; without a window, its report.
+int WatchReplayFile(const LaunchOptions& options) {
+  const ReplayRead read = ReadReplayFile(options.replay);
+  if (!read.recording) {
+    std::fprintf(stderr, "bonefall: %s\n", read.refusal.c_str());
+    return 2;
+  }
+  std::string whyNot;
+  std::unique_ptr<Window> window = Window::Open("Bonefall", whyNot);
+  if (!window) {
+    log::Warn("{}; reporting the replayed run instead", whyNot);
+    SimOptions report;
+    report.replay = options.replay;
+    return RunSimulator(report);
+  }
+  std::optional<InputScript> script;
+  if (!LoadScript(options, true, script)) return 1;
+  ReplayViewer viewer(*read.recording, options.replay);
+  std::string why;
+  if (!viewer.Open(why)) {
+    std::fprintf(stderr, "bonefall: replay %s: %s\n", options.replay.c_str(), why.c_str());
+    return 2;
+  }
+  ReplayViewer::Options shown;
+  shown.frames = FramesToRun(options, script);
+  shown.screenshot = options.screenshot;
+  if (script) {
+    shown.shots = script->Shots();
+    shown.beforeFrame = [&script](int frame) { script->QueueFrame(frame); };
+  }
+  return viewer.Run(*window, shown);
+}
+
 int Play(const LaunchOptions& options) {
+  if (!options.replay.empty()) return WatchReplayFile(options);
   std::string whyNot;
   std::unique_ptr<Window> window = Window::Open("Bonefall", whyNot);
   if (!window && !options.screenshot.empty()) {
@@ -138,6 +175,7 @@ int Play(const LaunchOptions& options) {
   // The player's window size and full screen from the first frame on.
   world->ProvideService<DisplayMode>(window.get());
   PlayerSettings::ApplyDisplay(*world);
+  world->SetService<ReplayWatcher>(std::make_unique<WindowReplayWatcher>(*world, *window));
   HostOptions host;
   host.frames = frames;
   host.screenshot = options.screenshot;
@@ -182,6 +220,11 @@ int RunBonefall(const std::vector<std::string>& args) {
       std::fputs(UsageText().c_str(), stdout);
       return 0;
     case LaunchOptions::Mode::Headless: {
+      if (!options.replay.empty()) {
+        SimOptions report;
+        report.replay = options.replay;
+        return RunSimulator(report);
+      }
       std::optional<InputScript> script;
       if (!LoadScript(options, false, script)) return 1;
       int failure = 1;

@@ -27,7 +27,9 @@ std::string SimUsageText() {
          "  --json              one JSON object per run\n"
          "  --events            with --json, list the analytics events each run sent\n"
          "  --tunnels           report the stick man's and vehicle's parts that passed\n"
-         "                      through the ground, a wall or a hazard\n";
+         "                      through the ground, a wall or a hazard\n"
+         "  --replay FILE       play the run of a replay file again and report it (the\n"
+         "                      run's set-up, seed and input come from the file)\n";
 }
 
 SimParseResult ParseSimCommandLine(const std::vector<std::string>& args) {
@@ -102,6 +104,10 @@ SimParseResult ParseSimCommandLine(const std::vector<std::string>& args) {
       auto n = whole(1, 100000);
       if (!n) return fail(fmt::format("--repeat needs a whole number from 1, got '{}'", Echo(value)));
       o.repeat = static_cast<int>(*n);
+    } else if (arg == "--replay") {
+      ++i;
+      if (value.empty()) return fail("--replay needs a replay file");
+      o.replay = value;
     } else if (arg == "--data-dir") {
       ++i;
       if (value.empty()) return fail("--data-dir needs a folder");

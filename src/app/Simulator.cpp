@@ -9,10 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "app/BootScene.h"
 #include "app/GameScene.h"
 #include "app/LaunchSave.h"
 #include "app/TunnelWatch.h"
+#include "app/QuietScene.h"
+#include "app/ReplayDriver.h"
 #include "hazards/PropHolder.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/core/Log.h"
@@ -28,6 +29,7 @@
 #include "run/ForceBar.h"
 #include "run/GamePlayCTL.h"
 #include "run/RunContent.h"
+#include "run/ReplayFile.h"
 #include "run/RunTally.h"
 #include "vehicle/Vehicle.h"
 #include "vehicle/VehiclePart.h"
@@ -45,25 +47,6 @@ constexpr int kMaxChargeFrames = 600;
 constexpr const char* kScoreNames[kScoreKindCount] = {"Regular", "BoneBreak", "Dismembered",
                                                       "VehicleBreak", "Air", "Flip"};
 
-struct Scene {
-  Func* profile = nullptr;
-  GamePlayCTL* run = nullptr;
-};
-
-// The game scene after its first frame (every controller registered), with
-// the services but no adverts: runs replay exactly and never wait on one.
-std::optional<Scene> OpenScene(World& world) {
-  if (!LoadGameScene(world)) return std::nullopt;
-  StartServicesWithoutAdverts(world);
-  world.Tick(kFrameSeconds);
-  Scene scene{world.GetService<Func>(), world.GetService<GamePlayCTL>()};
-  if (!scene.profile || !scene.run) {
-    log::Error("sim: the game scene has no profile or run controller");
-    return std::nullopt;
-  }
-  return scene;
-}
-
 struct RunReport {
   std::string ended;
   double gameSeconds = 0.0;
@@ -79,7 +62,7 @@ struct RunReport {
 
 class RunDriver {
  public:
-  RunDriver(World& world, Scene scene, const SimOptions& options)
+  RunDriver(World& world, QuietScene scene, const SimOptions& options)
       : world_(world),
         scene_(scene),
         options_(options),
@@ -123,48 +106,42 @@ class RunDriver {
 
   RunReport Play() {
     GamePlayCTL& run = *scene_.run;
-    const auto wallStart = std::chrono::steady_clock::now();
-    const long long stepsAtStart = PhysicsSteps();
-    const double timeAtStart = world_.time().time;
-    const std::size_t recordsAtStart = AnalyticsService::Of(world_).records().size();
-    tunnels_.Clear();
-
+    RunWatch watch = StartWatch();
     Charge();
     run.UnClick();
-    usedForce_ = run.forceBar() ? run.forceBar()->Value() : 0.0f;
-    const double launchedAt = world_.time().time;
+    Launched(watch);
     bool ejected = false;
-    bool counting = false;
-    RunReport report;
-    report.ended = "timeout";
-    report.firstRecord = recordsAtStart;
-    while (world_.time().time - timeAtStart < options_.maxSeconds) {
-      if (options_.ejectAtSeconds && !ejected && world_.time().time - launchedAt >= *options_.ejectAtSeconds) {
+    while (world_.time().time - watch.timeAtStart < options_.maxSeconds) {
+      if (options_.ejectAtSeconds && !ejected && world_.time().time - watch.launchedAt >= *options_.ejectAtSeconds) {
         run.Eject();
         ejected = true;
       }
       Frame();
-      const double sinceLaunch = world_.time().time - launchedAt;
-      if (!run.IsComplete()) {
-        if (run.IsCountingDown() && !counting) report.restSeconds = sinceLaunch;
-        counting = run.IsCountingDown();
-      }
-      const StickMan* man = run.CurrentStickMan();
-      if (run.CurrentVehicle() && man && man->_IsLeftVehicle && !report.leftVehicleSeconds) {
-        report.leftVehicleSeconds = sinceLaunch;
-      }
-      if (run.IsComplete() && !run.IsTallyCounting()) {
-        report.ended = "complete";
-        break;
-      }
+      if (AfterFrame(watch)) break;
     }
-    if (report.ended != "complete") report.restSeconds.reset();
-    report.gameSeconds = world_.time().time - timeAtStart;
-    report.physicsSteps = PhysicsSteps() - stepsAtStart;
-    if (options_.tunnels) report.tunnelled = tunnels_.Passages();
-    report.wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
-    return report;
+    // The end panel keeps a complete run's replay; one cut off here is kept as it stands.
+    if (watch.report.ended != "complete") run.KeepReplay("timeout");
+    return Finish(watch);
+  }
+
+  // The run a recording watches, re-simulated: the session before it (earlier
+  // runs and resets) played first, then the run reported like one of Play's.
+  RunReport PlayRecorded(ReplayDriver& replay) {
+    const GamePlayCTL& run = *scene_.run;
+    while (replay.frame() < replay.recording().watchFrom) replay.Advance();
+    RunWatch watch = StartWatch();
+    bool launched = false;
+    while (!replay.Finished()) {
+      replay.ApplyDue();
+      if (!launched && run.IsLaunched()) {
+        Launched(watch);
+        launched = true;
+      }
+      replay.Advance();
+      CheckTunnels();
+      if (launched && AfterFrame(watch)) break;
+    }
+    return Finish(watch);
   }
 
   // The reset request of the force button, as between two runs.
@@ -222,6 +199,9 @@ class RunDriver {
  private:
   void Frame() {
     world_.Tick(kFrameSeconds);
+    CheckTunnels();
+  }
+  void CheckTunnels() {
     if (options_.tunnels) tunnels_.Check(WatchedBodies());
   }
 
@@ -239,6 +219,64 @@ class RunDriver {
       }
     }
     return bodies;
+  }
+
+  // What a run is measured against from its force button's press on.
+  struct RunWatch {
+    std::chrono::steady_clock::time_point wallStart;
+    long long stepsAtStart = 0;
+    double timeAtStart = 0.0;
+    double launchedAt = 0.0;
+    bool counting = false;
+    RunReport report;
+  };
+
+  RunWatch StartWatch() {
+    tunnels_.Clear();
+    RunWatch watch;
+    watch.wallStart = std::chrono::steady_clock::now();
+    watch.stepsAtStart = PhysicsSteps();
+    watch.timeAtStart = world_.time().time;
+    watch.report.ended = "timeout";
+    watch.report.firstRecord = AnalyticsService::Of(world_).records().size();
+    return watch;
+  }
+
+  // Right after the release that launched the run.
+  void Launched(RunWatch& watch) {
+    usedForce_ = scene_.run->forceBar() ? scene_.run->forceBar()->Value() : 0.0f;
+    watch.launchedAt = world_.time().time;
+  }
+
+  // After each frame from the launch on; true once the run is complete.
+  bool AfterFrame(RunWatch& watch) const {
+    const GamePlayCTL& run = *scene_.run;
+    RunReport& report = watch.report;
+    const double sinceLaunch = world_.time().time - watch.launchedAt;
+    if (!run.IsComplete()) {
+      if (run.IsCountingDown() && !watch.counting) report.restSeconds = sinceLaunch;
+      watch.counting = run.IsCountingDown();
+    }
+    const StickMan* man = run.CurrentStickMan();
+    if (run.CurrentVehicle() && man && man->_IsLeftVehicle && !report.leftVehicleSeconds) {
+      report.leftVehicleSeconds = sinceLaunch;
+    }
+    if (run.IsComplete() && !run.IsTallyCounting()) {
+      report.ended = "complete";
+      return true;
+    }
+    return false;
+  }
+
+  RunReport Finish(RunWatch& watch) const {
+    RunReport& report = watch.report;
+    if (report.ended != "complete") report.restSeconds.reset();
+    report.gameSeconds = world_.time().time - watch.timeAtStart;
+    report.physicsSteps = PhysicsSteps() - watch.stepsAtStart;
+    if (options_.tunnels) report.tunnelled = tunnels_.Passages();
+    report.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - watch.wallStart).count();
+    return report;
   }
 
   // The analytics records from `first` on, as analytics.jsonl holds them but without their time.
@@ -265,7 +303,7 @@ class RunDriver {
   }
 
   World& world_;
-  Scene scene_;
+  QuietScene scene_;
   const SimOptions& options_;
   float usedForce_ = 0.0f;
   TunnelWatch tunnels_;
@@ -291,7 +329,7 @@ std::string CheckIds(const Func& profile, const SimOptions& options) {
 std::string Validate(const SimOptions& options) {
   World world(WorldOptions{options.seed, {}});
   world.SetService(SettingsStore::InMemory());
-  auto scene = OpenScene(world);
+  auto scene = OpenQuietScene(world);
   if (!scene) return "the game scene cannot be loaded";
   if (std::string problem = CheckIds(*scene->profile, options); !problem.empty()) return problem;
   return RunDriver(world, *scene, options).SetUp();
@@ -302,9 +340,47 @@ int Refuse(const std::string& problem) {
   return 2;
 }
 
+void PrintRun(const SimOptions& options, int index, const RunReport& report, const nlohmann::json& line) {
+  if (options.json) {
+    std::printf("%s\n", line.dump().c_str());
+  } else {
+    std::printf("run %d: %s after %.2f s, score %d, coins %d\n", index, report.ended.c_str(), report.gameSeconds,
+                line["score"].get<int>(), line["coins"].get<int>());
+  }
+}
+
+// The run a replay file watches, played again in a fresh world with a save in memory.
+int ReplayRun(const SimOptions& options) {
+  ReplayRead read = ReadReplayFile(options.replay);
+  if (!read.recording) return Refuse(read.refusal);
+  const RunRecording& recording = *read.recording;
+  World world(WorldOptions{recording.seed, {}});
+  world.SetService(SettingsStore::InMemory());
+  auto scene = OpenQuietScene(world);
+  if (!scene) return Refuse("the game scene cannot be loaded");
+  ReplayDriver replay(world, *scene, recording);
+  if (std::string problem = replay.Check(); !problem.empty()) {
+    return Refuse(fmt::format("replay {}: {}", options.replay, problem));
+  }
+  // The report names the run as its recording does.
+  SimOptions shown = options;
+  shown.map = recording.map;
+  shown.stickman = recording.stickman;
+  shown.vehicle = recording.vehicle;
+  shown.pose = recording.pose;
+  shown.props = recording.props;
+  shown.seed = recording.seed;
+  RunDriver driver(world, *scene, shown);
+  const RunReport report = driver.PlayRecorded(replay);
+  if (replay.Diverged()) log::Warn("replay {}: the run did not follow its recording", options.replay);
+  PrintRun(options, 1, report, driver.Report(report));
+  return replay.Diverged() ? 1 : 0;
+}
+
 }  // namespace
 
 int RunSimulator(const SimOptions& options) {
+  if (!options.replay.empty()) return ReplayRun(options);
   // The summary covers whole runs, the scene's set-up included.
   const auto wallStart = std::chrono::steady_clock::now();
   // A save in memory is thrown away anyway: its own world checks the command
@@ -319,7 +395,7 @@ int RunSimulator(const SimOptions& options) {
   World world(WorldOptions{options.seed, {}});
   world.SetService(std::move(save.store));
   if (!save.folder.empty()) world.SetService(std::make_unique<DataFolder>(save.folder));
-  auto scene = OpenScene(world);
+  auto scene = OpenQuietScene(world);
   if (!scene) return throwAwaySave ? Refuse("the game scene cannot be loaded") : 1;
   if (throwAwaySave) {
     if (std::string problem = CheckIds(*scene->profile, options); !problem.empty()) return Refuse(problem);
@@ -337,13 +413,7 @@ int RunSimulator(const SimOptions& options) {
     const RunReport report = driver.Play();
     steps += report.physicsSteps;
     gameSeconds += report.gameSeconds;
-    const nlohmann::json line = driver.Report(report);
-    if (options.json) {
-      std::printf("%s\n", line.dump().c_str());
-    } else {
-      std::printf("run %d: %s after %.2f s, score %d, coins %d\n", i + 1, report.ended.c_str(), report.gameSeconds,
-                  line["score"].get<int>(), line["coins"].get<int>());
-    }
+    PrintRun(options, i + 1, report, driver.Report(report));
     // A line out means the run's writes are in the save: whoever reads the
     // output (the store trials) may count on that even if the process dies next.
     std::fflush(stdout);

@@ -121,6 +121,7 @@ Routine EndCountdown::_CountDown() {
   MenuLink& menu = run().menu();
   Show(widgets._BtnX2CoinEndGame, false);
   Show(widgets.BtnReplay, false);
+  Show(widgets.BtnWatchReplay, false);
   Show(widgets._BtnBackToMenu, false);
   _CountRate += 1;
   const Func* profile = run().profile();
@@ -136,6 +137,7 @@ Routine EndCountdown::_CountDown() {
   }
   Show(run().settings._ParentInstantiate, false);
   _IsComplete = true;
+  run().KeepReplay("complete");
   Show(widgets._ButtonStart, false);
   if (AdCheo* cross = world().GetService<AdCheo>()) cross->ShowVideoEndGame();
   co_await WaitRealSeconds(kNativeAdvertDelaySeconds);

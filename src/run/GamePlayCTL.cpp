@@ -1,10 +1,14 @@
 #include "run/GamePlayCTL.h"
 
+#include "game/PlayerSwitches.h"
+#include "hazards/Map.h"
+#include "hazards/PropHolder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/device/DataFolder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "profile/Func.h"
@@ -15,7 +19,10 @@
 #include "run/MenuLink.h"
 #include "run/MenuShowcase.h"
 #include "run/PropPlacement.h"
+#include "run/ReplayShelf.h"
+#include "run/ReplayWatcher.h"
 #include "run/RunBackground.h"
+#include "run/RunContent.h"
 #include "run/RunLifecycle.h"
 #include "run/RunMusic.h"
 #include "run/RunRiders.h"
@@ -88,28 +95,66 @@ Transform* GamePlayCTL::RunParent() const {
 
 // Run lifecycle.
 void GamePlayCTL::PlaySoundNhacNen(bool active, bool setting) { music_->PlaySoundNhacNen(active, setting); }
-void GamePlayCTL::StartGame() { lifecycle_->StartGame(); }
-void GamePlayCTL::_CreMap(const TemplateRef& map, bool istestmap) { lifecycle_->_CreMap(map, istestmap); }
+void GamePlayCTL::StartGame() {
+  // Read before the set-up draws from the generator.
+  const Func* owner = profile();
+  recorder_.Begin(world(), owner ? static_cast<int>(owner->StickManCurrent()) : 1, SlowEnabled());
+  Record(ReplayAction::Start);
+  lifecycle_->StartGame();
+}
+void GamePlayCTL::_CreMap(const TemplateRef& map, bool istestmap) {
+  const GameObject* root = map.Root();
+  const Map* chosen = root ? root->GetComponent<Map>() : nullptr;
+  const Func* owner = profile();
+  if (chosen) {
+    Record(ReplayAction::Map, chosen->ID, istestmap ? 1 : 0, {}, owner ? owner->GetBestScore(chosen->ID) : 0);
+  }
+  lifecycle_->_CreMap(map, istestmap);
+}
 void GamePlayCTL::ResetGame(bool reset) { lifecycle_->ResetGame(reset); }
-void GamePlayCTL::InstantiateStick() { riders_->InstantiateStick(); }
+void GamePlayCTL::InstantiateStick() {
+  const Func* owner = profile();
+  Record(ReplayAction::StickMan, owner ? static_cast<int>(owner->StickManCurrent()) : 1);
+  riders_->InstantiateStick();
+}
 void GamePlayCTL::SetPoseWhenSelectNewVehicle(int id, const std::string& nameVehicle, bool anim, bool reset) {
+  Record(ReplayAction::Vehicle, id, reset ? 1 : 0, nameVehicle);
   riders_->SetPoseWhenSelectNewVehicle(id, nameVehicle, anim, reset);
 }
-void GamePlayCTL::_NextPos() { riders_->_NextPos(); }
-void GamePlayCTL::_PrePos() { riders_->_PrePos(); }
-void GamePlayCTL::ClickForce() { lifecycle_->ClickForce(); }
-void GamePlayCTL::UnClick() { lifecycle_->UnClick(); }
-void GamePlayCTL::Eject() { lifecycle_->Eject(); }
+void GamePlayCTL::_NextPos() {
+  Record(ReplayAction::NextPose);
+  riders_->_NextPos();
+}
+void GamePlayCTL::_PrePos() {
+  Record(ReplayAction::PrevPose);
+  riders_->_PrePos();
+}
+void GamePlayCTL::ClickForce() {
+  Record(ReplayAction::Press, 0, IsLaunched() ? 0 : 1);
+  lifecycle_->ClickForce();
+}
+void GamePlayCTL::UnClick() {
+  Record(ReplayAction::Release, 0, IsLaunched() ? 0 : 1);
+  lifecycle_->UnClick();
+}
+void GamePlayCTL::Eject() {
+  Record(ReplayAction::Eject);
+  lifecycle_->Eject();
+}
 void GamePlayCTL::_End() { countdown_->_End(); }
 void GamePlayCTL::StopEnd() { countdown_->StopEnd(); }
 void GamePlayCTL::AbandonRun() {
+  recorder_.Stop();
   tally_->CreditAndStop();
   countdown_->Cancel();
   lifecycle_->Abandon();
 }
 bool GamePlayCTL::CountReturnToMenu() { return countdown_->CountReturnToMenu(); }
 void GamePlayCTL::ResetSuggestionCounts() { countdown_->ResetSuggestionCounts(); }
-void GamePlayCTL::ReplayGame() { lifecycle_->ReplayGame(); }
+void GamePlayCTL::ReplayGame() {
+  Record(ReplayAction::Replay);
+  lifecycle_->ReplayGame();
+}
 void GamePlayCTL::ShowPnlVehicle() { riders_->ShowPnlVehicle(); }
 void GamePlayCTL::ShowStickShop() { riders_->ShowStickShop(); }
 void GamePlayCTL::LaterRate() { countdown_->LaterRate(); }
@@ -124,11 +169,56 @@ void GamePlayCTL::Get100Coin() { rewards_->Get100Coin(); }
 void GamePlayCTL::WatchVideo() { rewards_->WatchVideo(); }
 
 // Prop placement.
-void GamePlayCTL::ClickPropBt() { placement_->ClickPropBt(); }
-void GamePlayCTL::GetPosiSetProp(PropHolder& holder) { placement_->GetPosiSetProp(holder); }
-void GamePlayCTL::_CrePop(const TemplateRef& prop) { placement_->_CrePop(prop); }
-void GamePlayCTL::UnActivePnlProp() { placement_->UnActivePnlProp(); }
-void GamePlayCTL::DoneProp() { placement_->DoneProp(); }
+void GamePlayCTL::ClickPropBt() {
+  Record(ReplayAction::PropPanel);
+  placement_->ClickPropBt();
+}
+void GamePlayCTL::GetPosiSetProp(PropHolder& holder) {
+  const std::vector<Ref<PropHolder>>& places = PropHolders();
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (places[i].Get() == &holder) Record(ReplayAction::PropPlace, static_cast<int>(i));
+  }
+  placement_->GetPosiSetProp(holder);
+}
+void GamePlayCTL::_CrePop(const TemplateRef& prop) {
+  // No template is prop 0, taking the place's prop away.
+  Func* owner = profile();
+  const std::optional<int> id = !prop ? std::optional<int>(0) : owner ? PropIdOf(*owner, prop) : std::nullopt;
+  if (id) Record(ReplayAction::Prop, *id);
+  placement_->_CrePop(prop);
+}
+void GamePlayCTL::UnActivePnlProp() {
+  Record(ReplayAction::PropPanelClose);
+  placement_->UnActivePnlProp();
+}
+void GamePlayCTL::DoneProp() {
+  Record(ReplayAction::PropDone);
+  placement_->DoneProp();
+}
+
+// Replays.
+void GamePlayCTL::Record(ReplayAction action, int id, int flag, std::string name, int best) {
+  recorder_.Note(world(), action, id, flag, std::move(name), best);
+}
+
+void GamePlayCTL::KeepReplay(const std::string& ended) {
+  const ForceBar* bar = forceBar();
+  const int score = ended == "complete" ? LastRun().score : Score();
+  std::optional<RunRecording> recording = recorder_.Finish(world(), ended, bar ? bar->Value() : 0.0f, numPose(), score);
+  if (!recording) return;
+  lastReplay_ = std::move(recording);
+  lastReplayFile_.reset();
+  if (const DataFolder* folder = DataFolder::Of(world())) {
+    lastReplayFile_ = ReplayShelf(folder->path() / "replays").Keep(*lastReplay_);
+  }
+}
+
+bool GamePlayCTL::CanWatchReplay() const { return lastReplay_ && world().GetService<ReplayWatcher>(); }
+
+void GamePlayCTL::WatchReplay() {
+  if (!lastReplay_) return;
+  if (ReplayWatcher* watcher = world().GetService<ReplayWatcher>()) watcher->Watch(*lastReplay_);
+}
 bool GamePlayCTL::CheckClickUi() const { return placement_->CheckClickUi(); }
 
 // Showcase.
@@ -197,6 +287,7 @@ const bool kRegistered = ComponentRegistrar<G>("GamePlayCTL")
                              .Field("_BtnWatchCoins", &G::widgets, &W::_BtnWatchCoins)
                              .Field("_BtnSetting", &G::widgets, &W::_BtnSetting)
                              .Field("BtnReplay", &G::widgets, &W::BtnReplay)
+                             .Field("BtnWatchReplay", &G::widgets, &W::BtnWatchReplay)
                              .Field("_BtnBackToMenu", &G::widgets, &W::_BtnBackToMenu)
                              .Field("_BtnX2CoinEndGame", &G::widgets, &W::_BtnX2CoinEndGame)
                              .Field("_BtnGet1000Coin", &G::widgets, &W::_BtnGet1000Coin)
@@ -218,6 +309,7 @@ const bool kRegistered = ComponentRegistrar<G>("GamePlayCTL")
                              .Method("ClickPropBt", &G::ClickPropBt)
                              .Method("UnActivePnlProp", &G::UnActivePnlProp)
                              .Method("DoneProp", &G::DoneProp)
+                             .Method("WatchReplay", &G::WatchReplay)
                              .Register();
 }  // namespace
 }  // namespace bf

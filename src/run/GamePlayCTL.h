@@ -15,10 +15,15 @@
 //   RunBackground  the background quads of a map
 //   RunMusic       the background music
 //
+// Every map session is recorded (RunRecorder): each run that ends is kept as
+// a replay that plays it again exactly.
+//
 // Stick men, vehicles and hazards reach it through RunEvents; the screens
 // above it through MenuLink; everything finds it as a service of its world.
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +31,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
 #include "run/MenuLink.h"
+#include "run/RunRecorder.h"
 #include "run/RunWidgets.h"
 
 namespace bf {
@@ -112,6 +118,17 @@ class GamePlayCTL : public Component, public RunEvents {
   void DoneProp();
   bool CheckClickUi() const;
 
+  // Replays.
+  // The run ended ("complete", or "timeout" when a driver cut it off): its
+  // recording is kept, in the data folder's replays/ when the world has one.
+  void KeepReplay(const std::string& ended);
+  // The recording of the run that ended last, and its file when one was written.
+  const std::optional<RunRecording>& LastReplay() const { return lastReplay_; }
+  const std::optional<std::filesystem::path>& LastReplayFile() const { return lastReplayFile_; }
+  // The end panel's "Watch replay": the last run played again by the world's ReplayWatcher.
+  void WatchReplay();
+  bool CanWatchReplay() const;
+
   // Showcase.
   void AnimShowMainMenu();
   void ChangeSlowTime() override;
@@ -173,6 +190,7 @@ class GamePlayCTL : public Component, public RunEvents {
 
   // The run screen (the canvas of the force button) is up: only then the keys play.
   bool RunScreenShown() const;
+  void Record(ReplayAction action, int id = 0, int flag = 0, std::string name = {}, int best = 0);
 
   MenuLinkHandle menu_{*this};
   RunLifecycle* lifecycle_ = nullptr;
@@ -185,6 +203,9 @@ class GamePlayCTL : public Component, public RunEvents {
   MenuShowcase* showcase_ = nullptr;
   RunBackground* background_ = nullptr;
   RunMusic* music_ = nullptr;
+  RunRecorder recorder_;
+  std::optional<RunRecording> lastReplay_;
+  std::optional<std::filesystem::path> lastReplayFile_;
 };
 
 }  // namespace bf

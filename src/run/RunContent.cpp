@@ -35,6 +35,15 @@ TemplateRef LoadPropTemplate(Func& profile, int id) {
   return prop;
 }
 
+std::optional<int> PropIdOf(const Func& profile, const TemplateRef& prop) {
+  if (!prop.asset() || !profile.PropData.is_array()) return std::nullopt;
+  for (const nlohmann::json& entry : profile.PropData) {
+    if (!entry.is_object()) continue;
+    if ("Props/" + ReadText(entry, "Name") == prop.asset()->path) return ReadInt(entry, "ID");
+  }
+  return std::nullopt;
+}
+
 std::string VehicleName(Func& profile, int id) {
   const nlohmann::json* entry = profile.NodeVehicleShop(id);
   return entry ? ReadText(*entry, "NameVehicle") : std::string();

@@ -209,16 +209,17 @@ void RunLifecycle::Abandon() {
 }
 
 void RunLifecycle::HandleKeys() {
+  // Through the run controller, which records what the keys do for replays.
   const ControlBindings& controls = ControlBindings::Of(world());
   if (controls.Pressed(GameAction::Eject) && _IsStartGame && !isJump) {
-    Eject();
+    run().Eject();
     isJump = true;
   }
   if (Input::GetKeyDown(Key::B)) run().menu().BackToMenu();
   if (Input::GetKeyDown(Key::U)) ToggleRunWidgets();
   // The force binding (the space bar, a pad's A or trigger) is the force button.
-  if (controls.Pressed(GameAction::Force)) ClickForce();
-  if (controls.Released(GameAction::Force)) UnClick();
+  if (controls.Pressed(GameAction::Force)) run().ClickForce();
+  if (controls.Released(GameAction::Force)) run().UnClick();
 }
 
 void RunLifecycle::ToggleRunWidgets() {

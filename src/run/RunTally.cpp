@@ -191,6 +191,7 @@ Routine RunTally::Tally() {
   Show(widgets._BtnX2CoinEndGame, false);
   Relayout(widgets._GridButtonBottom);
   Show(widgets.BtnReplay, !run().IsTestMap());
+  Show(widgets.BtnWatchReplay, !run().IsTestMap() && run().CanWatchReplay());
   Show(widgets._BtnBackToMenu, run().IsTestMap());
   if (BridgeController* bridge = run().bridge()) {
     bridge->LogEarnCurrency("virtual_currency", std::abs(result.coins), "level_complete");

@@ -26,6 +26,7 @@ struct RunWidgets {
   Ref<GameObject> _BtnWatchCoins;
   Ref<GameObject> _BtnSetting;
   Ref<GameObject> BtnReplay;
+  Ref<GameObject> BtnWatchReplay;  // shown only where a replay can be watched (a window)
   Ref<GameObject> _BtnBackToMenu;
   Ref<GameObject> _BtnX2CoinEndGame;
   Ref<GameObject> _BtnGet1000Coin;

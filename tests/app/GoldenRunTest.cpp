@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/BinaryRunner.h"
+#include "support/SimReports.h"
 
 namespace bf {
 namespace {
@@ -45,20 +46,6 @@ std::vector<GoldenCase> ReadCases() {
   return cases;
 }
 
-// The JSON lines of `text` (the simulator also prints a speed summary), without
-// the wall-clock time, which no two runs share.
-std::vector<nlohmann::json> Reports(const std::string& text) {
-  std::vector<nlohmann::json> reports;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] != '{') continue;
-    nlohmann::json report = nlohmann::json::parse(line, nullptr, false);
-    if (report.is_object()) report.erase("wall_ms");
-    reports.push_back(std::move(report));
-  }
-  return reports;
-}
-
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path);
   std::stringstream text;
@@ -81,12 +68,12 @@ class GoldenRun : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenRun, ReportEqualsTheStoredOne) {
   const GoldenCase& c = GetParam();
-  const auto expected = Reports(ReadFile(kGoldenDir / (c.name + ".jsonl")));
+  const auto expected = test::SimReports(ReadFile(kGoldenDir / (c.name + ".jsonl")));
   ASSERT_FALSE(expected.empty()) << "no stored report for " << c.name << ": run scripts/golden.sh";
 
   const test::CommandOutcome run = test::RunBonefall("sim " + c.arguments + " --json", test::Stderr::Drop);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const auto actual = Reports(run.output);
+  const auto actual = test::SimReports(run.output);
 
   bool same = actual.size() == expected.size();
   EXPECT_EQ(actual.size(), expected.size()) << "number of runs";

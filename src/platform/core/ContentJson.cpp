@@ -11,31 +11,6 @@ namespace {
 
 using nlohmann::json;
 
-// How deep arrays and objects nest, counted without parsing, so that a
-// hostile file is refused before anything recurses over it.
-int NestingDepth(std::string_view text) {
-  int depth = 0;
-  int deepest = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
 ContentError WrongType(const char* wanted, const json& j) {
   return ContentError(std::string("wants ") + wanted + ", got " + j.type_name());
 }
@@ -73,8 +48,31 @@ double FiniteNumber(const json& j) {
 
 }  // namespace
 
+int JsonNestingDepth(std::string_view text) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 std::optional<json> ParseContentJson(std::string_view text, std::string_view source) {
-  if (NestingDepth(text) > kMaxContentDepth) {
+  if (JsonNestingDepth(text) > kMaxContentDepth) {
     log::Error("{}: nested deeper than {} levels; not read", source, kMaxContentDepth);
     return std::nullopt;
   }

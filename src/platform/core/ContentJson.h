@@ -23,6 +23,10 @@ class ContentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How deep arrays and objects nest in `text`, counted without parsing, so
+// that a hostile file is refused before anything recurses over it.
+int JsonNestingDepth(std::string_view text);
+
 // The document in `text`; none, with one line naming `source`, when it is not
 // JSON or nests deeper than kMaxContentDepth.
 std::optional<nlohmann::json> ParseContentJson(std::string_view text, std::string_view source);

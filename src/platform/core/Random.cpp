@@ -11,12 +11,12 @@ int RandomGenerator::Range(int a, int b) {
   std::uint64_t limit = (0x100000000ull / span) * span;
   std::uint64_t x;
   do {
-    x = engine_();
+    x = Next();
   } while (x >= limit);
   return static_cast<int>(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(x % span));
 }
 
-float RandomGenerator::Value() { return static_cast<float>(static_cast<double>(engine_()) / 4294967295.0); }
+float RandomGenerator::Value() { return static_cast<float>(static_cast<double>(Next()) / 4294967295.0); }
 
 float RandomGenerator::Range(float a, float b) { return a + (b - a) * Value(); }
 

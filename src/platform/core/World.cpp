@@ -388,6 +388,14 @@ void World::Tick(float frameSeconds) {
   gCurrent = saved;
 }
 
+void World::Redraw() {
+  World* saved = gCurrent;
+  gCurrent = this;
+  ForEachSystem([&](WorldSystem& s) { s.LateFrame(); });
+  ForEachSystem([&](WorldSystem& s) { s.Render(); });
+  gCurrent = saved;
+}
+
 void World::SetPaused(bool paused) {
   const std::size_t count = live_.size();
   for (std::size_t i = 0; i < count && i < live_.size(); ++i) {

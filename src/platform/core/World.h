@@ -72,10 +72,14 @@ class World {
 
   // The loop.
   void Tick(float frameSeconds);
+  // Lays out and draws the world as it stands, without advancing it (a paused
+  // replay still answers its camera).
+  void Redraw();
   void SetPaused(bool paused);
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
   RandomGenerator& Rng() { return rng_; }
+  const RandomGenerator& Rng() const { return rng_; }
   // The seed the world was made with, for engine services that keep a random
   // stream of their own so that their draws never shift the game's.
   std::uint32_t seed() const { return seed_; }

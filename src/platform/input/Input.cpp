@@ -17,7 +17,7 @@ constexpr int kPadButtons = static_cast<int>(PadButton::Count);
 constexpr int kMouseFinger = 0;
 
 struct Event {
-  enum class Type { PointerMove, PointerDown, PointerUp, FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, PadDown, PadUp, PadPlugged, Pause };
+  enum class Type { PointerMove, PointerDown, PointerUp, FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, PadDown, PadUp, PadPlugged, Pause, Scroll };
   Type type;
   Vec2 position{0.0f};
   int id = 0;  // button or finger
@@ -31,6 +31,7 @@ struct State {
   std::bitset<kMouseButtons> held, down, up;
   Vec2 mouse{0.0f};
   Vec2 mouseAtFrameStart{0.0f};
+  float scroll = 0.0f;  // wheel steps this frame
   std::bitset<kKeys> keysHeld, keysDown, keysUp;
   // Held per button by how many pads; a button is down when the first pad presses it.
   std::array<int, kPadButtons> padHolders{};
@@ -143,6 +144,9 @@ void Apply(const Event& e) {
     case Event::Type::Pause:
       s.pauseChange = e.flag;
       break;
+    case Event::Type::Scroll:
+      s.scroll += e.position.y;
+      break;
   }
 }
 
@@ -170,7 +174,7 @@ void RebuildTouches() {
 
 namespace InputFrame {
 
-void Advance() {
+void ClearEdges() {
   State& s = S();
   s.down.reset();
   s.up.reset();
@@ -180,6 +184,12 @@ void Advance() {
   s.padUp.reset();
   s.firstKeyDown = Key::None;
   s.firstPadDown = PadButton::None;
+  s.scroll = 0.0f;
+}
+
+void Advance() {
+  State& s = S();
+  ClearEdges();
   s.mouseAtFrameStart = s.mouse;
   std::erase_if(s.fingers, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : s.fingers) {
@@ -216,6 +226,7 @@ const Touch& GetTouch(int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : kNone;
 }
 
+float mouseScrollDelta() { return S().scroll; }
 bool GetKeyDown(Key key) { return S().keysDown[KeyIndex(key)]; }
 bool GetKeyUp(Key key) { return S().keysUp[KeyIndex(key)]; }
 bool GetKey(Key key) { return S().keysHeld[KeyIndex(key)]; }
@@ -246,6 +257,7 @@ void PadUp(PadButton button) {
   if (button != PadButton::None && button != PadButton::Count) Queue({Event::Type::PadUp, Vec2(0.0f), 0, Key::None, false, button});
 }
 void PadConnected(bool connected) { Queue({Event::Type::PadPlugged, Vec2(0.0f), 0, Key::None, connected}); }
+void Scroll(float steps) { Queue({Event::Type::Scroll, Vec2(0.0f, steps)}); }
 void ApplicationPause(bool paused) { Queue({Event::Type::Pause, Vec2(0.0f), 0, Key::None, paused}); }
 
 void NextFrame() {

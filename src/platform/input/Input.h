@@ -34,6 +34,8 @@ bool GetMouseButtonDown(int button);  // pressed this frame
 bool GetMouseButtonUp(int button);    // released this frame
 bool GetMouseButton(int button);      // held
 Vec2 mousePosition();
+// Mouse wheel steps this frame, positive away from the player.
+float mouseScrollDelta();
 const std::vector<Touch>& touches();
 int touchCount();
 const Touch& GetTouch(int index);
@@ -69,6 +71,7 @@ void PadUp(PadButton button);
 // A pad was plugged in (true) or pulled out (false); pulling the last one out
 // releases whatever it held.
 void PadConnected(bool connected);
+void Scroll(float steps);
 // Window minimised or lost focus (true), restored (false): every component
 // gets OnApplicationPause once per change.
 void ApplicationPause(bool paused);

@@ -22,8 +22,9 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // A frame that took longer (a stall, a breakpoint) counts as this long.
 constexpr double kLongestFrame = 0.1;
+}  // namespace
 
-bool Shoot(const GlBackend& backend, const std::string& file) {
+bool WriteScreenshot(const GlBackend& backend, const std::string& file) {
   if (!WritePng(file, backend.ReadPixels())) {
     log::Error("screenshot could not be written to {}", file);
     return false;
@@ -31,7 +32,27 @@ bool Shoot(const GlBackend& backend, const std::string& file) {
   log::Info("screenshot written to {}", file);
   return true;
 }
-}  // namespace
+
+void RunWindowFrames(Window& window, GlBackend& backend, int frames, const WindowFrame& step) {
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (int frame = 1; frames == 0 || frame <= frames; ++frame) {
+    if (!window.PollEvents()) break;
+    backend.SetTarget(window.drawableWidth(), window.drawableHeight(), window.viewport());
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed =
+        std::clamp(static_cast<double>(now - last) / static_cast<double>(frequency), 0.0, kLongestFrame);
+    last = now;
+    if (!step(frame, elapsed)) break;
+    window.Swap();
+    if (!window.vsync()) {
+      // No vsync: wait out the rest of the frame ourselves.
+      const double frameSeconds = 1.0 / Screen::targetFrameRate();
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+      if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
+    }
+  }
+}
 
 int RunInWindow(World& world, Window& window, const HostOptions& options) {
   auto created = GlBackend::Create(window.gles());
@@ -46,32 +67,21 @@ int RunInWindow(World& world, Window& window, const HostOptions& options) {
 
   // A run that takes pictures or plays a script steps fixed frames, so it does not depend on the machine's speed.
   const bool fixedStep = !options.screenshot.empty() || !options.shots.empty() || options.beforeFrame;
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
   int result = 0;
-  for (int frame = 1; options.frames == 0 || frame <= options.frames; ++frame) {
-    if (!window.PollEvents()) break;
-    backend->SetTarget(window.drawableWidth(), window.drawableHeight(), window.viewport());
+  RunWindowFrames(window, *backend, options.frames, [&](int frame, double elapsed) {
     if (options.beforeFrame) options.beforeFrame(frame);
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(now - last) / static_cast<double>(frequency);
-    last = now;
-    world.Tick(static_cast<float>(fixedStep ? kFrameSeconds : std::clamp(elapsed, 0.0, kLongestFrame)));
+    world.Tick(static_cast<float>(fixedStep ? kFrameSeconds : elapsed));
     if (frame == 1 && Camera::allCameras().empty()) log::Warn("nothing to draw: the scene has no enabled camera");
-    if (frame == options.frames && !options.screenshot.empty() && !Shoot(*backend, options.screenshot)) result = 1;
+    if (frame == options.frames && !options.screenshot.empty() && !WriteScreenshot(*backend, options.screenshot)) {
+      result = 1;
+    }
     for (const auto& [at, file] : options.shots) {
-      if (at == frame && !Shoot(*backend, file)) result = 1;
+      if (at == frame && !WriteScreenshot(*backend, file)) result = 1;
     }
     // The player's own picture, of the frame as drawn (its notice shows from the next one).
     if (Input::GetKeyDown(Key::F12)) SavePlayerScreenshot(world, backend->ReadPixels());
-    window.Swap();
-    if (!window.vsync()) {
-      // No vsync: wait out the rest of the frame ourselves.
-      const double frameSeconds = 1.0 / Screen::targetFrameRate();
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
-      if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
-    }
-  }
+    return true;
+  });
   world.WithdrawService<DisplayMode>(&window);
   // The back-end's GL objects go while the context still exists.
   renderer->SetBackend(nullptr);

@@ -10,6 +10,7 @@
 
 namespace bf {
 
+class GlBackend;
 class World;
 class Window;
 
@@ -24,5 +25,15 @@ struct HostOptions {
 
 // Returns the process exit code: 0 done, 1 failure (no back-end, screenshot not written).
 int RunInWindow(World& world, Window& window, const HostOptions& options);
+
+// One frame of a window loop (numbered from 1), after the window's events are
+// queued and the back-end is aimed at it, with the real seconds since the last
+// one (a stall counts as 0.1 s at most); false ends the loop.
+using WindowFrame = std::function<bool(int frame, double elapsedSeconds)>;
+// Runs frames until the window is closed, `step` says stop or `frames` have
+// run (0: no limit), each one shown and paced to about 60 a second.
+void RunWindowFrames(Window& window, GlBackend& backend, int frames, const WindowFrame& step);
+// The frame buffer as a PNG; false (logged) when it cannot be written.
+bool WriteScreenshot(const GlBackend& backend, const std::string& file);
 
 }  // namespace bf

@@ -43,6 +43,27 @@ TEST(RandomGenerator, RealRangeStaysInClosedIntervalAndReplaysFromSeed) {
   }
 }
 
+// A replay keeps the generator as its seed and a count of raw draws.
+TEST(RandomGenerator, RestoredFromSeedAndDrawsContinuesTheSameStream) {
+  RandomGenerator played(77);
+  // Mixed draws, the integer ones with rejections in a range that rejects often.
+  for (int i = 0; i < 500; ++i) {
+    played.Range(0, 3);
+    played.Range(0, 3 << 29);
+    played.Value();
+  }
+  RandomGenerator restored(1);
+  restored.Restore(played.seed(), played.draws());
+  EXPECT_EQ(restored.draws(), played.draws());
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_EQ(restored.Range(0, 1000003), played.Range(0, 1000003));
+    ASSERT_EQ(restored.Value(), played.Value());
+  }
+  played.Seed(5);
+  EXPECT_EQ(played.draws(), 0u);
+  EXPECT_EQ(played.seed(), 5u);
+}
+
 TEST(EulerAngles, RoundTripThroughQuaternion) {
   for (Vec3 e : {Vec3(0, 0, 90), Vec3(10, 20, 30), Vec3(0, 0, 350), Vec3(45, 0, 0), Vec3(0, 60, 0)}) {
     Vec3 back = EulerFromQuat(QuatFromEuler(e));

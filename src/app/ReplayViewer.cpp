@@ -1,0 +1,210 @@
+#include "app/ReplayViewer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/QuietScene.h"
+#include "localization/GameLanguage.h"
+#include "localization/LanguageSetting.h"
+#include "menus/ReplayBar.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputFrame.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/window/GameHost.h"
+#include "platform/window/Screen.h"
+#include "platform/window/Window.h"
+#include "run/CameraFl.h"
+#include "run/ReplayShelf.h"
+
+namespace bf {
+
+namespace {
+// Display frames a run frame stays on screen at each speed.
+constexpr int kShownFor[ReplayViewer::kSpeedCount] = {1, 4, 10};
+constexpr float kZoomStep = 0.85f;
+constexpr float kNearestOrtho = 2.0f;
+constexpr float kFarthestOrtho = 60.0f;
+}  // namespace
+
+ReplayViewer::ReplayViewer(RunRecording recording, std::filesystem::path file)
+    : recording_(std::move(recording)), file_(std::move(file)) {}
+
+ReplayViewer::~ReplayViewer() {
+  // The scene goes before the driver that points into it.
+  driver_.reset();
+  world_.reset();
+}
+
+bool ReplayViewer::Open(std::string& why) { return Build(why); }
+
+// A fresh world played up to the watched run's press, unseen: the earlier
+// runs of the session are not shown.
+bool ReplayViewer::Build(std::string& why) {
+  driver_.reset();
+  world_.reset();
+  bar_ = nullptr;
+  follow_ = nullptr;
+  backend_ = nullptr;
+  world_ = std::make_unique<World>(WorldOptions{recording_.seed, {}});
+  world_->SetService(SettingsStore::InMemory());
+  world_->AddSystem(std::make_unique<RenderSystem>(*world_));
+  const std::optional<QuietScene> scene = OpenQuietScene(*world_);
+  if (!scene) {
+    why = "the game scene cannot be loaded";
+    return false;
+  }
+  driver_ = std::make_unique<ReplayDriver>(*world_, *scene, recording_);
+  if (why = driver_->Check(); !why.empty()) return false;
+  while (driver_->frame() < recording_.watchFrom) driver_->Advance();
+  bar_ = world_->FindObjectOfType<ReplayBar>(true);
+  follow_ = world_->FindObjectOfType<CameraFl>(true);
+  if (!bar_) log::Warn("replay: the game scene has no replay bar; the replay plays without one");
+  speed_ = 0;
+  shownFor_ = 0;
+  paused_ = false;
+  free_ = false;
+  dragging_ = false;
+  return true;
+}
+
+bool ReplayViewer::Attach(Window& window) {
+  auto created = GlBackend::Create(window.gles());
+  if (!created) return false;
+  backend_ = created.get();
+  world_->GetSystem<RenderSystem>()->SetBackend(std::move(created));
+  return true;
+}
+
+bool ReplayViewer::Steer(bool& restart) {
+  if (Input::GetKeyDown(Key::Escape)) return false;
+  if (Input::GetKeyDown(Key::Space)) paused_ = !paused_;
+  if (Input::GetKeyDown(Key::RightArrow)) {
+    paused_ = true;
+    step_ = true;
+  }
+  for (int i = 0; i < kSpeedCount; ++i) {
+    if (Input::GetKeyDown(static_cast<Key>(static_cast<int>(Key::Alpha1) + i))) {
+      speed_ = i;
+      shownFor_ = 0;
+    }
+  }
+  if (Input::GetKeyDown(Key::C) && free_) {
+    free_ = false;
+    if (follow_) follow_->SetEnabled(true);
+  }
+  if (Input::GetKeyDown(Key::S) && !file_.empty()) {
+    if (auto renamed = ReplayShelf(file_.parent_path()).Star(file_, !ReplayShelf::IsStarred(file_))) file_ = *renamed;
+  }
+  if (Input::GetKeyDown(Key::R)) restart = true;
+  MoveCamera();
+  return true;
+}
+
+// A drag moves the view (the world follows the pointer); the wheel or Up and Down zoom.
+void ReplayViewer::MoveCamera() {
+  Camera* camera = follow_ ? follow_->GetComponent<Camera>() : nullptr;
+  if (!camera) return;
+  const Vec2 pointer = Input::mousePosition();
+  float zoom = Input::mouseScrollDelta();
+  if (Input::GetKey(Key::UpArrow)) zoom += 0.25f;
+  if (Input::GetKey(Key::DownArrow)) zoom -= 0.25f;
+  Vec2 moved(0.0f);
+  if (Input::GetMouseButtonDown(0)) {
+    dragging_ = true;
+  } else if (dragging_) {
+    moved = pointer - lastPointer_;
+  }
+  if (!Input::GetMouseButton(0)) dragging_ = false;
+  lastPointer_ = pointer;
+  if (zoom == 0.0f && moved == Vec2(0.0f)) return;
+  if (!free_) {
+    free_ = true;
+    follow_->SetEnabled(false);
+  }
+  camera->orthographicSize =
+      std::clamp(camera->orthographicSize * std::pow(kZoomStep, zoom), kNearestOrtho, kFarthestOrtho);
+  const float worldPerPixel = 2.0f * camera->orthographicSize / static_cast<float>(Screen::height());
+  Transform& place = camera->transform();
+  place.SetPosition(place.position() - Vec3(moved * worldPerPixel, 0.0f));
+}
+
+void ReplayViewer::Play() {
+  const bool ended = driver_->Finished();
+  bool advance = false;
+  if (!ended && step_) {
+    advance = true;
+  } else if (!ended && !paused_ && ++shownFor_ >= kShownFor[speed_]) {
+    advance = true;
+  }
+  step_ = false;
+  if (advance) {
+    shownFor_ = 0;
+    driver_->Advance();
+  } else {
+    world_->Redraw();
+  }
+}
+
+void ReplayViewer::Present() {
+  if (!bar_) return;
+  ReplayBarView view;
+  view.speed = kSpeeds[speed_];
+  view.paused = paused_;
+  view.ended = driver_->Finished();
+  view.freeCamera = free_;
+  view.starred = !file_.empty() && ReplayShelf::IsStarred(file_);
+  view.seconds = static_cast<double>(driver_->frame() - recording_.watchFrom) * ReplayDriver::kFrameSeconds;
+  view.totalSeconds = static_cast<double>(recording_.endFrame - recording_.watchFrom) * ReplayDriver::kFrameSeconds;
+  bar_->Present(view);
+}
+
+// The bar speaks the player's language; the replayed world's own save knows none.
+void ReplayViewer::ApplyLanguage(const std::string& language) {
+  if (language.empty()) return;
+  StoreLanguage(language);
+  GameLanguage::ClearCache();
+}
+
+int ReplayViewer::Run(Window& window, const Options& options) {
+  ApplyLanguage(options.language);
+  if (!Attach(window)) return 1;
+  int result = 0;
+  RunWindowFrames(window, *backend_, options.frames, [&](int frame, double /*elapsed*/) {
+    if (options.beforeFrame) options.beforeFrame(frame);
+    InputFrame::Advance();
+    bool restart = false;
+    const bool open = Steer(restart);
+    // The replayed world sees none of the player's presses.
+    InputFrame::ClearEdges();
+    if (!open) return false;
+    if (restart) {
+      std::string why;
+      if (!Build(why) || !Attach(window)) {
+        log::Error("replay: cannot start again: {}", why);
+        result = 1;
+        return false;
+      }
+      ApplyLanguage(options.language);
+    }
+    Present();
+    Play();
+    const bool last = frame == options.frames;
+    if (last && !options.screenshot.empty() && !WriteScreenshot(*backend_, options.screenshot)) result = 1;
+    for (const auto& [at, file] : options.shots) {
+      if (at == frame && !WriteScreenshot(*backend_, file)) result = 1;
+    }
+    return true;
+  });
+  if (driver_->Diverged()) log::Warn("replay: the run did not follow its recording");
+  log::Info("replay closed at frame {} of {}", driver_->frame(), recording_.endFrame);
+  world_->GetSystem<RenderSystem>()->SetBackend(nullptr);
+  backend_ = nullptr;
+  return result;
+}
+
+}  // namespace bf

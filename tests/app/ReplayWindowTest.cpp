@@ -1,0 +1,70 @@
+// A kept run on the replay screen in a window (a virtual display): the bar is
+// up, a pause holds the picture, a step moves it on, a slow speed and the
+// free camera work, and the replay still plays to the run's recorded end
+// without going another way.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/render/PngFile.h"
+#include "support/BinaryRunner.h"
+#include "support/Pixels.h"
+#include "support/TempDir.h"
+#include "support/VirtualDisplay.h"
+
+namespace bf {
+namespace {
+
+const test::Rgb kGold{0xff, 0xd5, 0x4a};
+
+TEST(ReplayWindow, PauseHoldsStepMovesAndTheRunEndsAsRecorded) {
+  if (!test::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed; no display to draw on";
+  test::TempDir dir;
+  const test::CommandOutcome recorded = test::RunBonefall(
+      "sim --json --map 2 --vehicle 14 --force 0.8 --max-seconds 3 --seed 22 --data-dir " + (dir / "data").string(),
+      test::Stderr::Drop);
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+  const std::string file = (dir / "data" / "replays" / "replay-000001.json").string();
+  std::ifstream in(file);
+  const nlohmann::json replay = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(replay.is_object());
+  const long long runFrames = replay["end_frame"].get<long long>() - replay["watch_from"].get<long long>();
+
+  // Paused from display frame 20 to 55 with one step at 45; 40 display frames
+  // at 0.25x play 10 run frames; then 1x to the end, which the last picture shows.
+  const long long frames = runFrames + 100;
+  std::ofstream(dir / "steps.txt") << "20 key Space\n"
+                                   << "30 shot " << (dir / "paused1.png").string() << "\n"
+                                   << "40 shot " << (dir / "paused2.png").string() << "\n"
+                                   << "45 key Right\n"
+                                   << "50 shot " << (dir / "stepped.png").string() << "\n"
+                                   << "55 key Space\n"
+                                   << "60 key 2\n"
+                                   << "100 key 1\n"
+                                   << "110 key Up\n"
+                                   << frames << " shot " << (dir / "end.png").string() << "\n";
+  const test::CommandOutcome shown = test::RunCommand(test::InVirtualDisplay(
+      std::string(BONEFALL_BINARY) + " --replay " + file + " --input " + (dir / "steps.txt").string() +
+      " --frames " + std::to_string(frames)));
+  if (test::NoDisplayOpened(shown.output)) GTEST_SKIP() << "no display could be opened: " << shown.output;
+  ASSERT_EQ(shown.exitCode, 0) << shown.output;
+  EXPECT_EQ(shown.output.find("did not follow"), std::string::npos) << shown.output;
+  EXPECT_NE(shown.output.find("replay closed at frame " + std::to_string(replay["end_frame"].get<long long>()) +
+                              " of "),
+            std::string::npos)
+      << shown.output;
+
+  const auto paused1 = ReadPng(dir / "paused1.png"), paused2 = ReadPng(dir / "paused2.png"),
+             stepped = ReadPng(dir / "stepped.png"), end = ReadPng(dir / "end.png");
+  ASSERT_TRUE(paused1 && paused2 && stepped && end);
+  const int w = paused1->width, h = paused1->height;
+  EXPECT_EQ(test::CountDifferent(*paused1, *paused2, 0, 0, w, h, 2), 0) << "a paused replay holds still";
+  EXPECT_GT(test::CountDifferent(*paused2, *stepped, 0, 0, w, h, 2), 0) << "a step plays one frame";
+  // The bar's gold state line, top centre.
+  EXPECT_GT(test::CountNear(*paused1, w / 2 - 330, 0, w / 2 + 150, h / 4, kGold, 40), 200);
+}
+
+}  // namespace
+}  // namespace bf
