@@ -189,11 +189,11 @@ def run_screen():
     ], active=False)
     coin_popup = label("TxtCoin", "+0", 48, anchor=(1, 1), box=(200, 60), pos=(-20, -100), color=GOLD,
                        active=False)
-    # The replay screen's bar, between the score and the coin buttons; its texts come from ReplayBar.
-    replay_bar = panel("PnlReplay", (0.5, 1), (680, 104), (0, -14), [
-        label("TxtState", "", 30, anchor=(0, 1), box=(490, 50), pos=(18, -6), align="Left", color=GOLD),
-        label("TxtTime", "", 30, anchor=(1, 1), box=(170, 50), pos=(-18, -6), align="Right"),
-        label("TxtKeys", "", 19, anchor=(0.5, 0), box=(650, 40), pos=(0, 6)),
+    # The replay screen's bar, bottom centre, left of the force button; its texts come from ReplayBar.
+    replay_bar = panel("PnlReplay", (0.5, 0), (700, 126), (-50, 14), [
+        label("TxtState", "", 30, anchor=(0, 1), box=(500, 48), pos=(18, -6), align="Left", color=GOLD),
+        label("TxtTime", "", 30, anchor=(1, 1), box=(170, 48), pos=(-18, -6), align="Right"),
+        label("TxtKeys", "", 19, anchor=(0.5, 0), box=(670, 62), pos=(0, 6)),
     ], active=False)
 
     # Shown by the menus when a run starts.

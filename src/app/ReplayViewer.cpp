@@ -29,6 +29,7 @@ constexpr int kShownFor[ReplayViewer::kSpeedCount] = {1, 4, 10};
 constexpr float kZoomStep = 0.85f;
 constexpr float kNearestOrtho = 2.0f;
 constexpr float kFarthestOrtho = 60.0f;
+constexpr const char* kDailyRewardCanvas = "DailyCanvas";
 }  // namespace
 
 ReplayViewer::ReplayViewer(RunRecording recording, std::filesystem::path file)
@@ -61,6 +62,8 @@ bool ReplayViewer::Build(std::string& why) {
   driver_ = std::make_unique<ReplayDriver>(*world_, *scene, recording_);
   if (why = driver_->Check(); !why.empty()) return false;
   while (driver_->frame() < recording_.watchFrom) driver_->Advance();
+  // The replayed world's save is a fresh one, whose daily reward would cover the run.
+  if (GameObject* daily = world_->Find(kDailyRewardCanvas)) daily->SetActive(false);
   bar_ = world_->FindObjectOfType<ReplayBar>(true);
   follow_ = world_->FindObjectOfType<CameraFl>(true);
   if (!bar_) log::Warn("replay: the game scene has no replay bar; the replay plays without one");
