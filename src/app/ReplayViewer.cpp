@@ -41,11 +41,9 @@ ReplayViewer::~ReplayViewer() {
   world_.reset();
 }
 
-bool ReplayViewer::Open(std::string& why) { return Build(why); }
-
 // A fresh world played up to the watched run's press, unseen: the earlier
 // runs of the session are not shown.
-bool ReplayViewer::Build(std::string& why) {
+bool ReplayViewer::Open(std::string& why) {
   driver_.reset();
   world_.reset();
   bar_ = nullptr;
@@ -187,7 +185,7 @@ int ReplayViewer::Run(Window& window, const Options& options) {
     if (!open) return false;
     if (restart) {
       std::string why;
-      if (!Build(why) || !Attach(window)) {
+      if (!Open(why) || !Attach(window)) {
         log::Error("replay: cannot start again: {}", why);
         result = 1;
         return false;

@@ -44,6 +44,7 @@ class ReplayViewer {
   ~ReplayViewer();
 
   // False, with the reason in one line, when the recording cannot be played.
+  // Again from the start when called again.
   bool Open(std::string& why);
   // Shows the replay in `window` until it is closed; the process exit code.
   int Run(Window& window, const Options& options);
@@ -52,7 +53,6 @@ class ReplayViewer {
   static constexpr float kSpeeds[kSpeedCount] = {1.0f, 0.25f, 0.1f};
 
  private:
-  bool Build(std::string& why);
   bool Attach(Window& window);
   // The player's keys and mouse of this display frame; false to close.
   bool Steer(bool& restart);
