@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Cut off before it rests: kept where the simulator stopped.
         RecordedCase{"cut_off", "--map 1 --vehicle 17 --force 1 --max-seconds 2 --seed 9"},
         RecordedCase{"stickman_halfbar", "--map 7 --stickman 3 --vehicle 3 --force 0.3 --seed 10"}),
-    [](const testing::TestParamInfo<RecordedCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RecordedCase>& run) { return run.param.name; });
 
 // A file that is not a replay the game can play ends with one line and exit code 2.
 TEST(ReplayRefusal, DamagedOrForeignFilesGetOneLine) {

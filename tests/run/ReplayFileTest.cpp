@@ -14,6 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+ReplayEvent Event(long long frame, long long step, ReplayAction action, int id = 0, int flag = 0, int best = 0,
+                  std::string name = {}) {
+  return ReplayEvent{frame, step, action, id, flag, best, std::move(name)};
+}
+
 RunRecording Sample() {
   RunRecording r;
   r.seed = 4000000000u;
@@ -28,15 +33,15 @@ RunRecording Sample() {
   r.pose = 1;
   r.props = {{0, 1}, {2, 10}};
   r.force = 0.92f;
-  r.events = {{0, 0, ReplayAction::Start},
-              {0, 0, ReplayAction::Map, 4, 1, 2444},
-              {3, 3, ReplayAction::Vehicle, 13, 1, 0, "Vespa"},
-              {3, 3, ReplayAction::NextPose},
-              {5, 5, ReplayAction::PropPlace, 2},
-              {5, 5, ReplayAction::Prop, 10},
-              {40, 40, ReplayAction::Press, 0, 1},
-              {63, 63, ReplayAction::Release, 0, 1},
-              {90, 88, ReplayAction::Eject}};
+  r.events = {Event(0, 0, ReplayAction::Start),
+              Event(0, 0, ReplayAction::Map, 4, 1, 2444),
+              Event(3, 3, ReplayAction::Vehicle, 13, 1, 0, "Vespa"),
+              Event(3, 3, ReplayAction::NextPose),
+              Event(5, 5, ReplayAction::PropPlace, 2),
+              Event(5, 5, ReplayAction::Prop, 10),
+              Event(40, 40, ReplayAction::Press, 0, 1),
+              Event(63, 63, ReplayAction::Release, 0, 1),
+              Event(90, 88, ReplayAction::Eject)};
   return r;
 }
 
