@@ -22,8 +22,8 @@ ReplayDriver::ReplayDriver(World& world, QuietScene scene, RunRecording recordin
     : world_(world), scene_(scene), recording_(std::move(recording)) {}
 
 std::string ReplayDriver::Check() const {
+  // The stick man at the start may name none, as the save did: the run falls back to the first.
   const Func& profile = *scene_.profile;
-  if (!profile.NodeStickShop(recording_.stickman)) return fmt::format("no stick man with ID {}", recording_.stickman);
   for (const ReplayEvent& event : recording_.events) {
     switch (event.action) {
       case ReplayAction::Map:

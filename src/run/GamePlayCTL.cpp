@@ -35,6 +35,12 @@ namespace bf {
 namespace {
 // One physics step every 1/60 s, the value the engine stores for it.
 constexpr float kPhysicsStep = 0.016666668f;
+
+// A catalogue id as the save stores it (a float) for a replay: 0 for one that is no id at all.
+int StoredId(float stored) {
+  constexpr float kLargestId = 100000.0f;
+  return stored >= 0.0f && stored <= kLargestId ? static_cast<int>(stored) : 0;
+}
 }  // namespace
 
 GamePlayCTL::GamePlayCTL() = default;
@@ -96,9 +102,10 @@ Transform* GamePlayCTL::RunParent() const {
 // Run lifecycle.
 void GamePlayCTL::PlaySoundNhacNen(bool active, bool setting) { music_->PlaySoundNhacNen(active, setting); }
 void GamePlayCTL::StartGame() {
-  // Read before the set-up draws from the generator.
+  // Read before the set-up draws from the generator. A stored stick man that
+  // names none is kept as it is read: the replay falls back the same way.
   const Func* owner = profile();
-  recorder_.Begin(world(), owner ? static_cast<int>(owner->StickManCurrent()) : 1, SlowEnabled());
+  recorder_.Begin(world(), owner ? StoredId(owner->StickManCurrent()) : 1, SlowEnabled());
   Record(ReplayAction::Start);
   lifecycle_->StartGame();
 }
@@ -114,7 +121,7 @@ void GamePlayCTL::_CreMap(const TemplateRef& map, bool istestmap) {
 void GamePlayCTL::ResetGame(bool reset) { lifecycle_->ResetGame(reset); }
 void GamePlayCTL::InstantiateStick() {
   const Func* owner = profile();
-  Record(ReplayAction::StickMan, owner ? static_cast<int>(owner->StickManCurrent()) : 1);
+  Record(ReplayAction::StickMan, owner ? StoredId(owner->StickManCurrent()) : 1);
   riders_->InstantiateStick();
 }
 void GamePlayCTL::SetPoseWhenSelectNewVehicle(int id, const std::string& nameVehicle, bool anim, bool reset) {
