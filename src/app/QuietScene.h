@@ -1,7 +1,8 @@
 #pragma once
 // The game scene opened for unattended play (the simulator, replays): the
 // services without adverts, so runs play the same every time and never wait
-// on one, and its first frame done, so every controller has registered.
+// on one and no menu showcase behind them, and its first frame done, so
+// every controller has registered.
 #include <optional>
 
 namespace bf {
