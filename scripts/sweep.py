@@ -6,7 +6,7 @@ how soon the rider leaves the vehicle, scores and coins, every run that
 timed out and every part that passed through the ground, a wall or a hazard). A tool for tuning, not a test: its figures go on the tuning
 issue, before and after each step.
 
-    python3 scripts/spectacle.py [--bin build/release/bonefall] [--jobs 6]
+    python3 scripts/sweep.py [--bin build/release/bonefall] [--jobs 6]
                                  [--stickmen] [--raw runs.jsonl]
 
 The table (about 1,400 runs; under a minute with six jobs on the release build):
@@ -163,7 +163,7 @@ def main():
         options.stickmen = any(r["set"] == "stickmen" for r in results)
     else:
         if not os.access(options.bin, os.X_OK):
-            sys.exit("spectacle: no game binary at %s (build the release preset first)" % options.bin)
+            sys.exit("sweep: no game binary at %s (build the release preset first)" % options.bin)
         with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:
             results = list(pool.map(lambda run: play(options.bin, run), runs(options.stickmen)))
     failed = [r for r in results if "failed" in r]
