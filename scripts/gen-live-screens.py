@@ -102,12 +102,12 @@ MISSION_END = "MissionEnd"
 
 def banner():
     """Slides down from above the screen's top edge at the start of a run, and back up; it stops under the
-    coin balance, which the menus keep at the top centre (scripts/gen-menu-screens.py)."""
+    advert banner at the top centre (assets/Ads/AdOverlay.json, 50 high)."""
     height = 124
-    below_coins = -92
+    below_banner = -58
     return node("BannerAnchor", [rect((0.5, 1), (0, 0), (0, 0))], [
         node("Banner", [rect((0.5, 1), (470, height), (0, height + 30), pivot=(0.5, 1)), picture(DARK, 18),
-                        {"type": "TweenPosition", "enabled": False, "from": [0, height + 30, 0], "to": [0, below_coins, 0],
+                        {"type": "TweenPosition", "enabled": False, "from": [0, height + 30, 0], "to": [0, below_banner, 0],
                          "duration": 0.35, "easing": "EaseOut"}], [
             caption("Caption", "Mission", 22, anchor=(0, 1), box=(200, 30), pos=(18, -10), align="Left"),
             node("Reward", [rect((1, 1), (160, 30), (-16, -10))], [

@@ -530,6 +530,8 @@ def coin_popup():
 
 
 POOLED_COINS = 5
+AD_BANNER_WIDTH = 320
+COIN_BAR_WIDTH = 190
 
 
 def coin_bar():
@@ -542,10 +544,13 @@ def coin_bar():
                                 "shape": {"type": "Circle", "radius": 8}, "sprite": "Circle", "burstCount": 10,
                                 "rateOverTime": 0, "duration": 0.5, "loop": False, "playOnAwake": False,
                                 "maxParticles": 120, "sortingOrder": 40}])
-    return node("CoinBar", [rect((0.5, 1), (250, 62), (0, -14), pivot=(0.5, 1)),
+    # Beside the advert banner at the top centre (assets/Ads/AdOverlay.json, 320 wide), short of the run
+    # screen's pause button.
+    return node("CoinBar", [rect((0.5, 1), (COIN_BAR_WIDTH, 62), (AD_BANNER_WIDTH / 2 + 8 + COIN_BAR_WIDTH / 2, -18),
+                                 pivot=(0.5, 1)),
                             {"type": "Picture", "color": DARK, "cornerRadius": 31, "raycastTarget": False}], [
-        coin("CoinIcon", 46, anchor=(0, 0.5), pos=(36, 0), pivot=(0.5, 0.5)),
-        plain("TxtCoin", "0", 36, anchor=(1, 0.5), box=(170, 56), pos=(-18, 0), align="Right", pivot=(1, 0.5)),
+        coin("CoinIcon", 42, anchor=(0, 0.5), pos=(33, 0), pivot=(0.5, 0.5)),
+        plain("TxtCoin", "0", 32, anchor=(1, 0.5), box=(130, 56), pos=(-16, 0), align="Right", pivot=(1, 0.5)),
         burst,
         node("CoinFlights", [rect((0.5, 0.5), (0, 0), (0, 0))], coins),
     ])

@@ -103,8 +103,9 @@ void AdOverlay::PlaceBanner(BannerEdge edge) {
   auto* rect = banner_ ? banner_->GetComponent<RectTransform>() : nullptr;
   if (rect == nullptr) return;
   const float y = edge == BannerEdge::Top ? 1.0f : 0.0f;
-  rect->SetAnchorMin(Vec2(0.0f, y));
-  rect->SetAnchorMax(Vec2(1.0f, y));
+  // A fixed-size strip at the centre of the edge: a full-width one covered the corners' buttons.
+  rect->SetAnchorMin(Vec2(0.5f, y));
+  rect->SetAnchorMax(Vec2(0.5f, y));
   rect->SetPivot(Vec2(0.5f, y));
   rect->SetAnchoredPosition(Vec2(0.0f));
   bannerPlaced_ = true;
