@@ -105,8 +105,8 @@ TEST_F(AdScreenshotTest, CardShowsCountsDownWaitsForThePlayerAndClosesOnItsButto
   EXPECT_NE(closed.run.output.find("ad demo: Interstitial closed"), std::string::npos) << closed.run.output;
   EXPECT_FALSE(CardUp(*closed.image));
   EXPECT_TRUE(Near(PixelAt(*closed.image, 100, 400), kSky, 8)) << "the game has its screen back";
-  // The banner strip along the bottom edge, with its yellow label.
-  const Rgb strip = PixelAt(*closed.image, 60, 690);
+  // The banner strip at the centre of the bottom edge (x 480 to 800), with its yellow label.
+  const Rgb strip = PixelAt(*closed.image, 484, 716);
   EXPECT_LT(strip.r, 70);
   EXPECT_LT(strip.b, 80);
   EXPECT_GT(CountNear(*closed.image, 300, 656, 980, 720, kBannerYellow, 40), 300);
