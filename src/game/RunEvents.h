@@ -20,6 +20,8 @@ class RunEvents {
   virtual bool IsShowcase() const = 0;
   // The run is launched and not yet reset.
   virtual bool IsStartGame() const = 0;
+  // The run screen is up (set-up, the run or its end panel): panels that open by themselves wait.
+  virtual bool IsRunScreenShown() const = 0;
   // Points of a run. `source` is the stick man or vehicle that earned them;
   // the controller takes points only from the run's own stick man and vehicle.
   virtual void AddScore(int amount, ScoreEnum type, const Object* source) = 0;

@@ -1,5 +1,6 @@
 #include "live/DealsOfTheDay.h"
 
+#include "game/RunEvents.h"
 #include "live/ChildDealsOfTheDay.h"
 #include "live/DailyBonusCTL.h"
 #include "live/LivePanel.h"
@@ -44,6 +45,11 @@ constexpr int kSecondsPerHour = 3600;
 bool ClockTrusted(const World& world) {
   const MyTime* clock = world.GetService<MyTime>();
   return clock && clock->isCheckedTimeOnline();
+}
+
+bool RunScreenShown(const World& world) {
+  const RunEvents* run = world.GetService<RunEvents>();
+  return run && run->IsRunScreenShown();
 }
 
 bool DailyStepOver(const World& world) {
@@ -104,6 +110,8 @@ Routine DealsOfTheDay::StartUp() {
   StartCountDown(*set);
   startUpOver_ = true;
   if (Clock().isFirstLoginNewDay()) co_await WaitRealSeconds(kNewDayOpenDelaySeconds);
+  // A player who went straight into a run sees the offers when back in the menus, not over the run.
+  co_await WaitWhile([this] { return RunScreenShown(world()); });
   Show(settings.objDealsDay, true);
 }
 

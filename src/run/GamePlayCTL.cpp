@@ -83,10 +83,11 @@ void GamePlayCTL::OnDestroy() {
 }
 
 void GamePlayCTL::Update() {
-  if (RunScreenShown()) lifecycle_->HandleKeys();
+  if (IsRunScreenShown()) lifecycle_->HandleKeys();
 }
 
-bool GamePlayCTL::RunScreenShown() const {
+// The canvas of the force button is up: only then the keys play.
+bool GamePlayCTL::IsRunScreenShown() const {
   const GameObject* button = widgets._ButtonStart.Get();
   const Canvas* canvas = button ? button->GetComponentInParent<Canvas>() : nullptr;
   return canvas && canvas->gameObject().activeInHierarchy();

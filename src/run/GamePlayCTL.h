@@ -136,6 +136,7 @@ class GamePlayCTL : public Component, public RunEvents {
   // RunEvents.
   bool IsShowcase() const override;
   bool IsStartGame() const override;
+  bool IsRunScreenShown() const override;
   void AddScore(int amount, ScoreEnum type, const Object* source) override;
   void StickManAtRest(const StickMan& source) override;
   void StickManMoving(const StickMan& source) override;
@@ -188,8 +189,6 @@ class GamePlayCTL : public Component, public RunEvents {
   template <class Part>
   Part* AttachPart(const char* typeName);
 
-  // The run screen (the canvas of the force button) is up: only then the keys play.
-  bool RunScreenShown() const;
   void Record(ReplayAction action, int id = 0, int flag = 0, std::string name = {}, int best = 0);
 
   MenuLinkHandle menu_{*this};

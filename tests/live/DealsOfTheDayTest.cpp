@@ -15,6 +15,7 @@
 #include "profile/Func.h"
 #include "support/LiveFixture.h"
 #include "support/LogCapture.h"
+#include "support/RunEventsStandIn.h"
 #include "time/MyTime.h"
 
 namespace bf {
@@ -285,6 +286,20 @@ TEST_F(Deals, TheMenuButtonOpensThePanelAndTheCloseButtonShutsIt) {
   Seconds(0.5f);
   EXPECT_TRUE(PanelUp());
   EXPECT_EQ(menu_.clicks, clicks + 1);
+}
+
+// Started straight into a run (a run from the command line, or Play tapped at once): the offers
+// wait for the menus instead of covering the run's buttons.
+TEST_F(Deals, ThePanelWaitsWhileTheRunScreenIsUp) {
+  test::RunEventsStandIn run(world_);
+  run.runScreen = true;
+  Open();
+  Seconds(4.0f);
+  EXPECT_TRUE(ButtonUp()) << "the set is drawn and on offer";
+  EXPECT_FALSE(PanelUp());
+  run.runScreen = false;
+  Seconds(0.2f);
+  EXPECT_TRUE(PanelUp());
 }
 
 }  // namespace

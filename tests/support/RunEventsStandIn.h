@@ -24,6 +24,7 @@ class RunEventsStandIn final : public RunEvents {
 
   bool IsShowcase() const override { return showcase; }
   bool IsStartGame() const override { return started; }
+  bool IsRunScreenShown() const override { return runScreen; }
   void AddScore(int amount, ScoreEnum type, const Object* source) override { scores.push_back({amount, type, source}); }
   void StickManAtRest(const StickMan&) override { ++restCalls; }
   void StickManMoving(const StickMan&) override { ++movingCalls; }
@@ -46,6 +47,7 @@ class RunEventsStandIn final : public RunEvents {
   // Answers.
   bool showcase = false;
   bool started = false;  // as the real run before its launch
+  bool runScreen = false;
   StickMan* stickMan = nullptr;
   int vehicleMission = 0;
   // Records.
