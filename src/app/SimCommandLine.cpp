@@ -28,6 +28,8 @@ std::string SimUsageText() {
          "  --events            with --json, list the analytics events each run sent\n"
          "  --tunnels           report the stick man's and vehicle's parts that passed\n"
          "                      through the ground, a wall or a hazard\n"
+         "  --path              with --json, where the rider's spine went: [seconds after\n"
+         "                      the launch, x, y] every quarter second\n"
          "  --replay FILE       play the run of a replay file again and report it (the\n"
          "                      run's set-up, seed and input come from the file)\n";
 }
@@ -61,6 +63,8 @@ SimParseResult ParseSimCommandLine(const std::vector<std::string>& args) {
       o.events = true;
     } else if (arg == "--tunnels") {
       o.tunnels = true;
+    } else if (arg == "--path") {
+      o.path = true;
     } else if (arg == "--map") {
       auto n = whole(1, 100000);
       if (!n) return fail(fmt::format("--map needs a map id, got '{}'", Echo(value)));

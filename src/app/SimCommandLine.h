@@ -24,6 +24,7 @@ struct SimOptions {
   bool json = false;
   bool events = false;  // with json: the run's analytics events in its report
   bool tunnels = false;  // watch the run's bodies for passages through solid things
+  bool path = false;     // with json: where the rider's "spine1" went, a point a quarter second
   std::string replay;   // a replay file: its run is played again instead of one set up here
   bool help = false;
 };

@@ -43,6 +43,8 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kBarTick = 0.04f;
 // Long enough for the bar to reach any tick on its first climb.
 constexpr int kMaxChargeFrames = 600;
+// Game seconds between two points of a run's --path.
+constexpr double kPathEvery = 0.25;
 
 constexpr const char* kScoreNames[kScoreKindCount] = {"Regular", "BoneBreak", "Dismembered",
                                                       "VehicleBreak", "Air", "Flip"};
@@ -58,6 +60,7 @@ struct RunReport {
   std::optional<double> restSeconds;
   std::optional<double> leftVehicleSeconds;
   std::vector<std::string> tunnelled;  // with --tunnels: the parts that went through something
+  std::vector<std::array<double, 3>> path;  // with --path: seconds after the launch, x, y of "spine1"
 };
 
 class RunDriver {
@@ -189,6 +192,7 @@ class RunDriver {
         {"wall_ms", report.wallMs},
     };
     if (options_.events) line["events"] = Events(report.firstRecord);
+    if (options_.path) line["path"] = report.path;
     if (options_.tunnels) {
       line["tunnels"] = report.tunnelled.size();
       line["tunnelled"] = report.tunnelled;
@@ -260,6 +264,12 @@ class RunDriver {
     const StickMan* man = run.CurrentStickMan();
     if (run.CurrentVehicle() && man && man->_IsLeftVehicle && !report.leftVehicleSeconds) {
       report.leftVehicleSeconds = sinceLaunch;
+    }
+    if (options_.path && man && sinceLaunch >= static_cast<double>(report.path.size()) * kPathEvery) {
+      if (auto spine = man->_AllStickPart.find("spine1"); spine != man->_AllStickPart.end() && spine->second) {
+        const Vec3 at = spine->second->transform().position();
+        report.path.push_back({sinceLaunch, at.x, at.y});
+      }
     }
     if (run.IsComplete() && !run.IsTallyCounting()) {
       report.ended = "complete";

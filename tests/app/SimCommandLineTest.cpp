@@ -11,7 +11,7 @@ namespace {
 TEST(SimCommandLine, ReadsEveryOption) {
   auto r = ParseSimCommandLine({"--map", "3", "--stickman", "2", "--vehicle", "14", "--pose", "1", "--prop", "0=2",
                                 "--prop", "2=5", "--force", "0.76", "--eject-at", "1.5", "--seed", "9",
-                                "--max-seconds", "30", "--repeat", "4", "--data-dir", "/tmp/x", "--json"});
+                                "--max-seconds", "30", "--repeat", "4", "--data-dir", "/tmp/x", "--json", "--path"});
   ASSERT_EQ(r.error, "");
   const SimOptions& o = r.options;
   EXPECT_EQ(o.map, 3);
@@ -26,6 +26,7 @@ TEST(SimCommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.repeat, 4);
   EXPECT_EQ(o.dataDir, "/tmp/x");
   EXPECT_TRUE(o.json);
+  EXPECT_TRUE(o.path);
 }
 
 TEST(SimCommandLine, BadValuesAreOneLineErrors) {

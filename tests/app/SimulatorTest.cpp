@@ -155,6 +155,21 @@ TEST(Simulator, EventsListEachRunsAnalyticsOnlyWhenAsked) {
   EXPECT_FALSE(plain.contains("events"));
 }
 
+TEST(Simulator, PathFollowsTheRiderAQuarterSecondAPointOnlyWhenAsked) {
+  const nlohmann::json r = FirstReport(Sim("--map 1 --force 1 --seed 3 --json --path"));
+  ASSERT_TRUE(r.is_object());
+  const nlohmann::json& path = r["path"];
+  ASSERT_GE(path.size(), 8u) << r.dump();
+  EXPECT_LT(path[0][0].get<double>(), 0.05) << "the first point is the launch";
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    EXPECT_NEAR(path[i][0].get<double>() - path[i - 1][0].get<double>(), 0.25, 1.0 / 60.0 + 1e-6);
+  }
+  EXPECT_LT(path.back()[0].get<double>(), r["game_seconds"].get<double>());
+  // Launched towards the kicker: the rider ends well to the right of the start.
+  EXPECT_GT(path.back()[1].get<double>() - path[0][1].get<double>(), 5.0);
+  EXPECT_FALSE(FirstReport(Sim("--map 1 --force 1 --seed 3 --json")).contains("path"));
+}
+
 TEST(Simulator, BadIdsAreOneLineErrorsWithExitCodeTwo) {
   for (const char* args : {"--map 999", "--vehicle 999", "--prop 99=1", "--prop 0=999", "--force 2"}) {
     const test::CommandOutcome o = Sim(args, test::Stderr::Merge);
