@@ -239,8 +239,9 @@ def bow_turret():
             comp("Ground"),
             shape("Box", STEEL_DARK, size=[1.0, 1.0], outlineColor=BLACK, outlineWidth=0.05, sortingOrder=2)]),
         node("Turret", (0, 1.35), layer=HAZARD, components=[
-            comp("BowTurret", _ArrowTemplate="Hazards/Arrow", _ArrowPos="Turret/Seat", _NumArrowCanShot=4,
-                 _radius=14, TimeReload=1.0),
+            # A rider crosses its reach in about a second: a quick volley, not one shot.
+            comp("BowTurret", _ArrowTemplate="Hazards/Arrow", _ArrowPos="Turret/Seat", _NumArrowCanShot=8,
+                 _radius=14, TimeReload=0.3),
             shape("Circle", WOOD_DARK, radius=0.35, sortingOrder=3),
         ], children=[
             node("Bow", (0, 0.45), components=[
@@ -543,7 +544,8 @@ def ramp_jump():
     m.block(22.75, 1.0, 0.5, 5.0)  # the kicker's back: a drop to the landing
     m.ground([(23, -1.5), (80, -1.5)], name="Landing")
     m.end_wall(80.5, -1.5)
-    m.holder(50, -1.5)
+    # The first place is where a rider who clears the kicker comes down.
+    m.holder(26, -1.5)
     m.holder(62, -1.5)
     m.hazard("Props/Bouncy", 36, -1.5)
     m.hazard("Props/Brick Wall", 72, -1.5)
@@ -571,8 +573,9 @@ def canyon():
     m = MapBuilder(3, "Canyon")
     m.ground(start(m, 14) + [(15, -12), (33, -12), (34, 2), (60, 2)])
     m.end_wall(60.5, 2.0)
+    # The first place is at the foot of the far wall, where the jump ends.
+    m.holder(32, -12)
     m.holder(20, -12)
-    m.holder(27, -12)
     m.holder(44, 2)
     m.hazard("Props/Saw", 24, -12)
     m.spawner(24, 14, ["Hazards/Crate", "Hazards/Barrel"], 6, zone=(12, 2), delay=(0.6, 1.5))

@@ -113,7 +113,7 @@ LOOKS = [
 ]
 
 BASE_TUNING = dict(MinDmg=6, BreakDmg=22, HitTweenTime=0.35, BreakTweenTime=0.25, _AirScore=10, _FlipScore=100,
-                   _BreakForce=8000, DmgMul=1.0)
+                   _BreakForce=6500, DmgMul=1.0)
 DAMAGE_FLASH = "#ff3030"
 
 # Clips of assets/Sounds (see its README).

@@ -89,7 +89,8 @@ TEST(Simulator, RunsThatNeverRestedStillEnd) {
       {"--map 1 --vehicle 18 --force 1 --seed 3", false},
       {"--map 1 --vehicle 0 --prop 0=4 --force 1 --seed 2", false},
       {"--map 5 --vehicle 18 --prop 0=1 --prop 1=1 --force 1 --seed 1", false, true},
-      {"--map 1 --vehicle 0 --prop 0=3 --force 1 --seed 4", true},
+      // The rocket on the far place throws the rider over the end wall.
+      {"--map 1 --vehicle 0 --prop 1=3 --force 1 --seed 8", true},
   };
   constexpr double kRestBy = 20.0;  // game seconds after the launch
   for (const Case& c : cases) {
