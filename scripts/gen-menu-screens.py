@@ -313,14 +313,15 @@ def item_button(template_name, kind, fields, select):
 
 
 SHOPS = [
-    # (panel, title id, whether the buy panel lays the grid out again, as the stick man shop's does)
-    ("PnlVehicle", "Vehicles", False),
-    ("PnlStickShop", "StickMen", True),
-    ("PnlProp", "Props", False),
+    # (panel, title id, whether the buy panel lays the grid out again, as the stick man shop's does,
+    #  whether its items have a trait line: how easily a stick man tears)
+    ("PnlVehicle", "Vehicles", False, False),
+    ("PnlStickShop", "StickMen", True, True),
+    ("PnlProp", "Props", False, False),
 ]
 
 
-def shop(panel_name, title_key, relayouts_grid):
+def shop(panel_name, title_key, relayouts_grid, traits):
     base = f"{CANVAS}/RunPanels/{panel_name}/Window"
     cw, ch = ITEM_CELL
     grid = node("Grid", [rect((0, 1), (0, 0), (cw / 2 + 6, -ch / 2 - 6), pivot=(0.5, 0.5)),
@@ -337,10 +338,19 @@ def shop(panel_name, title_key, relayouts_grid):
                  "_TxtName": f"{at}/Name", "_SpriteShowInShop": f"{at}/Picture", "iconCoins": f"{at}/BtnCoin/Coin"}
     if relayouts_grid:
         buy_panel["_Grid"] = f"{base}/Items/Grid"
+    # Tops of the picture's box and the name below it, from the panel's top.
+    picture_height, name_top = 240, 266
+    trait = []
+    if traits:
+        # The line needs room above the coin button: a shorter picture box.
+        picture_height, name_top = 196, 222
+        buy_panel["_TxtTrait"] = f"{at}/Trait"
+        trait = [text("Trait", "", 26, anchor=(0.5, 1), box=(380, 40), pos=(0, -(name_top + 52)), color=GOLD)]
     buy = node("Buy", [rect((1, 0.5), (400, 520), (-24, -30), pivot=(1, 0.5)),
                        {"type": "Picture", "color": SLOT, "cornerRadius": 22}, buy_panel], [
-        block("Picture", (0.5, 1), (320, 240), (0, -16), [1, 1, 1, 0]),
-        text("Name", "", 36, anchor=(0.5, 1), box=(380, 50), pos=(0, -266)),
+        block("Picture", (0.5, 1), (320, picture_height), (0, -16), [1, 1, 1, 0]),
+        text("Name", "", 36, anchor=(0.5, 1), box=(380, 50), pos=(0, -name_top)),
+        *trait,
         button("BtnCoin", (0.5, 0), (360, 72), (0, 108), GOLD, buy_button, active=False, children=[
             coin("Coin", 40, pos=(-60, 0), edge=INK),
             plain("Price", "0", 36, box=(160, 60), pos=(50, 0), color=INK, align="Left"),

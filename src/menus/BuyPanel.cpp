@@ -23,6 +23,7 @@ const bool kRegistered = ComponentRegistrar<B>("BuyPanel")
                              .Field("_TxtCoinBuy", &B::settings, &S::_TxtCoinBuy)
                              .Field("_TxtWatchVideoBuy", &B::settings, &S::_TxtWatchVideoBuy)
                              .Field("_TxtName", &B::settings, &S::_TxtName)
+                             .Field("_TxtTrait", &B::settings, &S::_TxtTrait)
                              .Field("_SpriteShowInShop", &B::settings, &S::_SpriteShowInShop)
                              .Field("iconCoins", &B::settings, &S::iconCoins)
                              .Field("_Grid", &B::settings, &S::_Grid)
@@ -56,6 +57,10 @@ void BuyPanel::SetBuy(ShopItemButton& item) {
   ShowLockedLook(large, !owned);
   if (large && !item.sprite.empty()) large->SetSprite(item.sprite);
   ShowName(settings._TxtName, item.itemName);
+  if (Label* trait = settings._TxtTrait.Get()) {
+    trait->gameObject().SetActive(!item.trait.empty());
+    if (!item.trait.empty()) ShowName(settings._TxtTrait, item.trait);
+  }
   if (GameObject* grid = settings._Grid.Get()) {
     grid->SetActive(false);
     grid->SetActive(true);

@@ -1,6 +1,6 @@
 #pragma once
 // The buy panel of one shop: the item last chosen, large, with its name, its
-// price and the videos still to watch. Its coin and video buttons (scene
+// trait (a stick man's toughness), its price and the videos still to watch. Its coin and video buttons (scene
 // data binds them to BuyCoins and BuyWatchAds here) act on that item.
 #include "platform/core/Component.h"
 
@@ -19,6 +19,7 @@ class BuyPanel : public Component {
     Ref<Label> _TxtCoinBuy;
     Ref<Label> _TxtWatchVideoBuy;
     Ref<Label> _TxtName;
+    Ref<Label> _TxtTrait;  // hidden for an item without a trait
     Ref<Picture> _SpriteShowInShop;
     Ref<GameObject> iconCoins;
     Ref<GameObject> _Grid;  // laid out again whenever the panel changes (stick man shop)

@@ -196,6 +196,8 @@ void LevelCTL::InstantiateStickShop() {
     if (!inSeason && !type.empty()) continue;
     BtnStickMan* button = CopyButton<BtnStickMan>(settings._BtnStickManTemplate, settings._GirdParentStickShop.Get());
     if (!button) continue;
+    // Before the set-up: the current stick man fills the buy panel in it.
+    button->trait = ReadText(*entry, "Toughness");
     button->SetStick(id, name, GetSprStick(name), ReadInt(*entry, "Coin"), ReadInt(*entry, "Ads"), type);
     _AllBtnStick.emplace_back(button);
   }

@@ -61,6 +61,9 @@ class ShopItemButton : public Component {
   Sprite sprite;
   std::string itemName;
   std::string type;  // seasonal marker; empty for an ordinary item
+  // Text id of the line the buy panel shows under the name (how easily a
+  // stick man tears); empty: no line.
+  std::string trait;
 
  protected:
   explicit ShopItemButton(const ShopKind& kind) : kind_(kind) {}

@@ -220,6 +220,37 @@ TEST_F(Shops, ChoosingAnUnlockedStickManMakesHimTheRider) {
   EXPECT_EQ(run_->CurrentStickMan()->settings.ID, 3);
 }
 
+TEST_F(Shops, TheStickManBuyPanelSaysHowEasilyHeTears) {
+  OnTheRunScreen();
+  run_->ShowStickShop();
+  BuyPanel& panel = *catalogue_->StickBuyPanel();
+  ASSERT_TRUE(panel.settings._TxtTrait);
+  const struct {
+    const char* toughness;
+    const char* line;
+  } cases[] = {
+      {"ToughLow", "Fragile: tears apart easily"},
+      {"ToughMid", "Tears in a hard crash"},
+      {"ToughHigh", "Armoured: hard to tear"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.toughness);
+    int id = -1;
+    for (const auto& entry : profile_->StickManShop) {
+      if (ReadText(entry, "Toughness") == c.toughness && ReadText(entry, "Type").empty()) id = ReadInt(entry, "ID");
+    }
+    ASSERT_GT(id, 0) << "some stick man in the catalogue has this toughness";
+    StickMan(id)->SetClick();  // shown, locked or not
+    EXPECT_TRUE(Shown(panel.settings._TxtTrait));
+    EXPECT_EQ(Text(panel.settings._TxtTrait), c.line);
+  }
+  // A stick man the catalogue gives no toughness shows no line, not the last one's.
+  StickMan(1)->trait.clear();
+  StickMan(1)->SetClick();
+  EXPECT_FALSE(Shown(panel.settings._TxtTrait));
+  EXPECT_FALSE(catalogue_->VehicleBuyPanel()->settings._TxtTrait) << "vehicles have no such line";
+}
+
 TEST_F(Shops, SeasonalItemsAreListedInSeasonOnlyAndAreNotSoldForCoins) {
   Open();
   const int sleigh = Seasonal(profile_->VehicleShop);

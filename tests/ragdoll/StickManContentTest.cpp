@@ -2,8 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "StickManTestWorld.h"
 #include "platform/anim/Animator.h"
@@ -61,6 +65,34 @@ TEST_F(StickManContentTest, EveryCatalogueStickManHasACompleteTemplate) {
     world.Destroy(&man->gameObject());
     Run(1);
   }
+}
+
+// The shop's line for each stick man ("Toughness" in the catalogue) must say
+// what his hinges do: every fragile one tears below every ordinary one, and
+// every ordinary one below every armoured one.
+TEST_F(StickManContentTest, ShopToughnessFollowsHowHardEachStickManTears) {
+  const auto text = world.resources().LoadText("Data/StickShop");
+  ASSERT_TRUE(text);
+  std::map<int, std::string> toughness;
+  for (const auto& entry : nlohmann::json::parse(*text)) {
+    toughness[entry.at("ID").get<int>()] = entry.value("Toughness", std::string());
+  }
+  const std::vector<std::string> ranks = {"ToughLow", "ToughMid", "ToughHigh"};
+  std::map<std::string, std::pair<float, float>> forces;  // rank -> lowest and highest break force
+  for (const auto& [id, file] : kStickMen) {
+    StickMan* man = Spawn(std::string("StickMan/") + file);
+    ASSERT_NE(man, nullptr) << file;
+    const std::string& rank = toughness[id];
+    ASSERT_NE(std::find(ranks.begin(), ranks.end(), rank), ranks.end()) << file << " has toughness '" << rank << "'";
+    const float force = man->settings._BreakForce;
+    auto [at, fresh] = forces.try_emplace(rank, force, force);
+    if (!fresh) at->second = {std::min(at->second.first, force), std::max(at->second.second, force)};
+    world.Destroy(&man->gameObject());
+    Run(1);
+  }
+  ASSERT_EQ(forces.size(), ranks.size()) << "each toughness is some stick man's";
+  EXPECT_LT(forces["ToughLow"].second, forces["ToughMid"].first);
+  EXPECT_LT(forces["ToughMid"].second, forces["ToughHigh"].first);
 }
 
 TEST_F(StickManContentTest, StickMenDifferInLook) {
