@@ -401,7 +401,9 @@ def piston():
             comp("Rigidbody", isKinematic=True, mass=5.0),
             comp("BoxCollider", size=[2.2, 0.5], friction=0.8),
             comp("Piston", _particleName="dust", _minForceToParticle=26),
-            comp("TweenPosition", **{"from": [0, 0.55, 0], "to": [0, 2.6, 0]}, duration=0.5, delay=0.8,
+            # A quick stroke throws a body off the head; a slow one only lifted a rider
+            # lying on it, every cycle, so he never came to rest.
+            comp("TweenPosition", **{"from": [0, 0.55, 0], "to": [0, 2.6, 0]}, duration=0.3, delay=0.8,
                  style="PingPong", easing="EaseIn"),
             shape("Box", STEEL, size=[2.2, 0.5], outlineColor=BLACK, outlineWidth=0.05, sortingOrder=3),
         ], children=[box_look("Rod", (0.4, 2.0), STEEL_DARK, (0, -1.2), order=2)]),

@@ -75,24 +75,28 @@ TEST(Simulator, RunCutOffByTheTimeLimitReportsItsPointsByKind) {
 }
 
 // Runs that once never ended and scored without bound: thrown over the end
-// wall or out of the map (falling, or flying on, for ever), or pinned moving
-// in two saws. Each now ends: off the map at once, and whatever happens by
-// the time limit after the launch. The first three no longer leave the map
-// since the physics, the launch push and the saw were mended; the last does.
+// wall or out of the map (falling, or flying on, for ever), pinned moving in
+// two saws, or lifted off his rest by a piston again and again. Each now
+// ends: off the map at once, and whatever happens by the time limit after the
+// launch. The first three no longer leave the map since the physics, the
+// launch push and the saw were mended; the last does.
 TEST(Simulator, RunsThatNeverRestedStillEnd) {
   struct Case {
     const char* arguments;
     bool leavesTheMap;
     bool heldInSaws = false;
+    double restBy = 20.0;  // game seconds after the launch: the last guard's limit
   };
   const Case cases[] = {
       {"--map 1 --vehicle 18 --force 1 --seed 3", false},
       {"--map 1 --vehicle 0 --prop 0=4 --force 1 --seed 2", false},
       {"--map 5 --vehicle 18 --prop 0=1 --prop 1=1 --force 1 --seed 1", false, true},
+      // He came to rest on the middle piston, which lifted him every cycle until
+      // the time limit; its quick stroke now throws him off.
+      {"--map 2 --vehicle 14 --prop 0=13 --prop 1=13 --prop 2=13 --force 1 --seed 1", false, false, 10.0},
       // The rocket on the far place throws the rider over the end wall.
       {"--map 1 --vehicle 0 --prop 1=3 --force 1 --seed 8", true},
   };
-  constexpr double kRestBy = 20.0;  // game seconds after the launch
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
     const test::CommandOutcome o = Sim(std::string(c.arguments) + " --json", test::Stderr::Merge);
@@ -103,7 +107,7 @@ TEST(Simulator, RunsThatNeverRestedStillEnd) {
     ASSERT_TRUE(r.is_object()) << o.output;
     EXPECT_EQ(r["ended"], "complete");
     ASSERT_TRUE(r["rest_seconds"].is_number());
-    EXPECT_LE(r["rest_seconds"].get<double>(), kRestBy);
+    EXPECT_LE(r["rest_seconds"].get<double>(), c.restBy);
     EXPECT_EQ(SumOfKinds(r), r["score"].get<int>());
     EXPECT_EQ(o.output.find("off the map") != std::string::npos, c.leavesTheMap) << o.output;
     // A rider held in a saw was cut, and broke a bone, on every step.
