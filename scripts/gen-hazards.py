@@ -181,7 +181,9 @@ def bomb_body(name, rocket, prefix):
                      startLifetime=[0.2, 0.4], startSpeed=[1, 2], startSize=[0.1, 0.25],
                      startColor=ORANGE, duration=1.0, shape={"type": "Cone", "angle": 15, "radius": 0.05})]),
         ]
-        fields = dict(_triggerForce=5, _blowForce=300, _blowRadius=10, _blowTime=0.12, _blowDelay=0.15)
+        # Blasts are short and hard: the push of a longer, softer blast, but each
+        # body part breaks a bone on two steps of it, not on every one of six.
+        fields = dict(_triggerForce=5, _blowForce=600, _blowRadius=10, _blowTime=0.05, _blowDelay=0.15)
         rocket_parts = ["Nose", "Fins", "Flame"]
         height = 0.96
     else:
@@ -196,7 +198,7 @@ def bomb_body(name, rocket, prefix):
                          startColor=YELLOW, duration=1.0, shape={"type": "Cone", "angle": 60})])]),
             node("Shine", (-0.15, 0.15), components=[shape("Circle", "#ffffff55", radius=0.1, sortingOrder=4)]),
         ]
-        fields = dict(_triggerForce=6, _blowForce=250, _blowRadius=8, _blowTime=0.1, _blowDelay=0.0)
+        fields = dict(_triggerForce=6, _blowForce=500, _blowRadius=8, _blowTime=0.05, _blowDelay=0.0)
         rocket_parts = ["Fuse"]
         height = 0.46
     path = (prefix + "/") if prefix else ""
