@@ -241,9 +241,9 @@ def bow_turret():
             comp("Ground"),
             shape("Box", STEEL_DARK, size=[1.0, 1.0], outlineColor=BLACK, outlineWidth=0.05, sortingOrder=2)]),
         node("Turret", (0, 1.35), layer=HAZARD, components=[
-            # A rider crosses its reach in about a second: a quick volley, not one shot.
-            comp("BowTurret", _ArrowTemplate="Hazards/Arrow", _ArrowPos="Turret/Seat", _NumArrowCanShot=8,
-                 _radius=14, TimeReload=0.3),
+            # A rider crosses its reach in a second or two: a quick volley, not one shot.
+            comp("BowTurret", _ArrowTemplate="Hazards/Arrow", _ArrowPos="Turret/Seat", _NumArrowCanShot=12,
+                 _radius=18, TimeReload=0.25),
             shape("Circle", WOOD_DARK, radius=0.35, sortingOrder=3),
         ], children=[
             node("Bow", (0, 0.45), components=[
@@ -545,7 +545,9 @@ def ramp_jump():
     m.ground(start(m, 10))
     m.ground([(10.0, 0.0), (14.0, 0.0)], speed_up=True, name="Boost")
     m.ground([(14, 0), (22, 3.5), (22.5, 3.5)])
-    m.block(22.75, 1.0, 0.5, 5.0)  # the kicker's back: a drop to the landing
+    # The kicker's back, a drop to the landing, down through the rock: no gap
+    # shows between the two grounds' fills.
+    m.block(22.75, -14.0, 0.5, 35.0)
     m.ground([(23, -1.5), (80, -1.5)], name="Landing")
     m.end_wall(80.5, -1.5)
     # The first place is where a rider who clears the kicker comes down.
@@ -578,7 +580,7 @@ def canyon():
     m.ground(start(m, 14) + [(15, -12), (33, -12), (34, 2), (60, 2)])
     m.end_wall(60.5, 2.0)
     # The first place is at the foot of the far wall, where the jump ends.
-    m.holder(32, -12)
+    m.holder(31.5, -12)
     m.holder(20, -12)
     m.holder(44, 2)
     m.hazard("Props/Saw", 24, -12)
