@@ -159,7 +159,7 @@ def run_screen():
          "easing": "EaseOut"},
     ])
     watch = button("BtnWatchCoins", "+Coins", (1, 1), (170, 70), (-20, -20), GOLD, clicks=["WatchVideo"],
-                   text_size=24)
+                   key="WatchCoins", text_size=24)
     setting = button("BtnSetting", "II", (1, 1), (70, 70), (-200, -20), DARK, clicks=["ActivePause"], text_size=30,
                      target=MAIN_MENU)
 

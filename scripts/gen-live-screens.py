@@ -102,9 +102,10 @@ MISSION_END = "MissionEnd"
 
 def banner():
     """Slides down from above the screen's top edge at the start of a run, and back up; it stops under the
-    advert banner at the top centre (assets/Ads/AdOverlay.json, 50 high)."""
-    height = 124
-    below_banner = -58
+    advert banner at the top centre and the coin balance beside it (scripts/gen-menu-screens.py, 80 down).
+    The goal gets two lines: in Russian and Spanish most goals need them."""
+    height = 150
+    below_banner = -88
     return node("BannerAnchor", [rect((0.5, 1), (0, 0), (0, 0))], [
         node("Banner", [rect((0.5, 1), (470, height), (0, height + 30), pivot=(0.5, 1)), picture(DARK, 18),
                         {"type": "TweenPosition", "enabled": False, "from": [0, height + 30, 0], "to": [0, below_banner, 0],
@@ -114,7 +115,7 @@ def banner():
                 coin("Coin", 26, anchor=(1, 0.5), pos=(-2, 0)),
                 label("TxtReward", "10", 24, anchor=(1, 0.5), box=(120, 30), pos=(-36, 0), color=GOLD, align="Right"),
             ]),
-            label("TxtMission", "", 26, anchor=(0.5, 1), box=(440, 36), pos=(0, -42)),
+            wrapped("TxtMission", 22, anchor=(0.5, 1), box=(440, 60), pos=(0, -40)),
             progress_bar("Bar", 430, 28, (0.5, 0), (0, 14), 20),
         ]),
     ])
