@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkg-config git
+  # the linker the build uses when present (links the game several times faster)
+  lld
   # engine libraries
   libsdl2-dev libsdl2-ttf-dev libopenal-dev libsndfile1-dev libstb-dev
   libbox2d-dev libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libsqlite3-dev libssl-dev
