@@ -69,7 +69,7 @@ struct HttpClient::Transfer {
       t.response.headers.clear();
     } else if (!line.empty() && (line[0] == ' ' || line[0] == '\t') && !t.response.headers.empty()) {
       // An obsolete folded line continues the previous header.
-      t.response.headers.back().second += " " + std::string(Trim(line));
+      t.response.headers.back().second.append(" ").append(Trim(line));
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
       t.response.headers.emplace_back(LowerAscii(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
     }
