@@ -178,6 +178,7 @@ int Play(const LaunchOptions& options) {
   world->SetService<ReplayWatcher>(std::make_unique<WindowReplayWatcher>(*world, *window));
   HostOptions host;
   host.frames = frames;
+  host.fullscreenKey = [&world] { PlayerSettings::ToggleFullScreen(*world); };
   host.screenshot = options.screenshot;
   if (script) {
     host.shots = script->Shots();

@@ -9,7 +9,9 @@
 #include "profile/Func.h"
 #include "run/GamePlayCTL.h"
 #include "run/RunContent.h"
+#include "ragdoll/StickMan.h"
 #include "run/RunResult.h"
+#include "vehicle/Vehicle.h"
 
 namespace bf {
 
@@ -45,41 +47,92 @@ std::string ReplayDriver::Check() const {
   return {};
 }
 
+// Hands the driver each point of a frame at which a recorded call may be due.
+class ReplayCalls final : public WorldSystem {
+ public:
+  explicit ReplayCalls(ReplayDriver& driver) : driver_(&driver) {}
+  void Detach() { driver_ = nullptr; }
+  void BeginFrame() override { Due(FramePhase::BeforeSteps); }
+  void AfterUpdate() override { Due(FramePhase::AfterSteps); }
+  void LateFrame() override { Due(FramePhase::AfterRoutines); }
+
+ private:
+  void Due(FramePhase phase) {
+    if (driver_) driver_->ApplyUpTo(phase);
+  }
+  ReplayDriver* driver_;
+};
+
+ReplayDriver::~ReplayDriver() {
+  if (calls_) calls_->Detach();
+}
+
 long long ReplayDriver::StepNow() const { return world_.time().physicsStepCount - stepAtStart_; }
 
-void ReplayDriver::ApplyDue() {
+long long ReplayDriver::frame() const {
+  return started_ ? static_cast<long long>(world_.time().frameCount) - frameAtStart_ : 0;
+}
+
+void ReplayDriver::ApplyUpTo(FramePhase phase) {
   const std::vector<ReplayEvent>& events = recording_.events;
-  for (; next_ < events.size() && events[next_].frame <= frame_; ++next_) {
+  for (; next_ < events.size(); ++next_) {
     const ReplayEvent& event = events[next_];
-    if (event.action == ReplayAction::Start) stepAtStart_ = world_.time().physicsStepCount;
-    if (!diverged_ && StepNow() != event.step) {
+    // The session's start is the first call: the frame it comes in is frame 0, at the point it was recorded at.
+    if (!started_ && event.phase != phase) break;
+    const long long now = frame();
+    if (event.frame > now || (event.frame == now && event.phase > phase)) break;
+    if (event.action == ReplayAction::Start) {
+      started_ = true;
+      frameAtStart_ = world_.time().frameCount;
+      stepAtStart_ = world_.time().physicsStepCount;
+    }
+    if (!diverged_ && (StepNow() != event.step || frame() != event.frame)) {
       diverged_ = true;
-      log::Warn("replay: frame {} came on physics step {}, recorded on {}; the run goes its own way from here",
-                frame_, StepNow(), event.step);
+      log::Warn("replay: a call of frame {} came on physics step {}, recorded on {}; the run goes its own way from here",
+                event.frame, StepNow(), event.step);
     }
     Apply(event);
   }
 }
 
+void ReplayDriver::ApplyDue() { ApplyUpTo(FramePhase::BetweenFrames); }
+
 void ReplayDriver::Advance() {
+  if (!calls_) calls_ = world_.AddSystem(std::make_unique<ReplayCalls>(*this));
   ApplyDue();
   world_.Tick(kFrameSeconds);
-  ++frame_;
 }
 
 bool ReplayDriver::Finished() const {
-  if (recording_.ended != "complete") return frame_ >= recording_.endFrame;
-  if (frame_ >= recording_.endFrame + kTallyFrames) return true;
+  const long long now = frame();
+  if (recording_.ended != "complete") return now >= recording_.endFrame;
+  if (now >= recording_.endFrame + kTallyFrames) return true;
   const GamePlayCTL& run = *scene_.run;
-  return frame_ > recording_.watchFrom && run.IsComplete() && !run.IsTallyCounting();
+  return now > recording_.watchFrom && run.IsComplete() && !run.IsTallyCounting();
+}
+
+bool ReplayDriver::EndedOtherwise() const {
+  const GamePlayCTL& run = *scene_.run;
+  const bool complete = recording_.ended == "complete";
+  if (complete && !run.IsComplete()) return true;
+  const RunResult& result = run.LastRun();
+  if ((complete ? result.score : run.Score()) != recording_.score) return true;
+  if (!recording_.outcome) return false;
+  const RunOutcome& recorded = *recording_.outcome;
+  if ((complete ? result.scores : run.AllScores()) != recorded.scores) return true;
+  if (complete && result.coins != recorded.coins) return true;
+  const StickMan* man = run.CurrentStickMan();
+  if (man && (man->_AirTime != recorded.airTime || man->_TotalBoneBreak != recorded.boneBreaks ||
+              man->TearedParts != recorded.tornParts)) {
+    return true;
+  }
+  const Vehicle* vehicle = run.CurrentVehicle();
+  return (vehicle ? vehicle->_TotalBreak : 0) != recorded.vehicleBreaks;
 }
 
 bool ReplayDriver::Diverged() const {
   if (diverged_) return true;
-  if (!Finished()) return false;
-  const GamePlayCTL& run = *scene_.run;
-  if (recording_.ended == "complete") return !run.IsComplete() || run.LastRun().score != recording_.score;
-  return run.Score() != recording_.score;
+  return Finished() && EndedOtherwise();
 }
 
 void ReplayDriver::Apply(const ReplayEvent& event) {
@@ -87,10 +140,13 @@ void ReplayDriver::Apply(const ReplayEvent& event) {
   Func& profile = *scene_.profile;
   switch (event.action) {
     case ReplayAction::Start:
-      // The generator and switches as they stood when the session began.
+      // The generator, the step clock and the switches as they stood when the session began.
       world_.Rng().Restore(recording_.seed, recording_.draws);
+      world_.time().stepAccumulator = recording_.stepAccumulator;
       profile.SetStickManCurrent(static_cast<float>(recording_.stickman));
       profile.SetSlow(recording_.slowMotion ? 1.0f : -1.0f);
+      profile.SetSound(recording_.sound ? 1.0f : -1.0f);
+      run.SetResetsFromRecording(recording_.resetsRecorded);
       if (MainMenuCTL* screens = world_.GetService<MainMenuCTL>()) {
         screens->ShowGamePlay();
       } else {
@@ -143,6 +199,9 @@ void ReplayDriver::Apply(const ReplayEvent& event) {
       break;
     case ReplayAction::Replay:
       run.ReplayGame();
+      break;
+    case ReplayAction::Reset:
+      run.ResetAfterAdvert(event.flag != 0);
       break;
   }
 }

@@ -7,6 +7,7 @@
 #include "localization/GameLanguage.h"
 #include "localization/LanguageSetting.h"
 #include "menus/ReplayBar.h"
+#include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -24,8 +25,6 @@
 namespace bf {
 
 namespace {
-// Display frames a run frame stays on screen at each speed.
-constexpr int kShownFor[ReplayViewer::kSpeedCount] = {1, 4, 10};
 constexpr float kZoomStep = 0.85f;
 constexpr float kNearestOrtho = 2.0f;
 constexpr float kFarthestOrtho = 60.0f;
@@ -66,7 +65,7 @@ bool ReplayViewer::Open(std::string& why) {
   follow_ = world_->FindObjectOfType<CameraFl>(true);
   if (!bar_) log::Warn("replay: the game scene has no replay bar; the replay plays without one");
   speed_ = 0;
-  shownFor_ = 0;
+  clock_ = FrameClock();
   paused_ = false;
   free_ = false;
   dragging_ = false;
@@ -91,7 +90,7 @@ bool ReplayViewer::Steer(bool& restart) {
   for (int i = 0; i < kSpeedCount; ++i) {
     if (Input::GetKeyDown(static_cast<Key>(static_cast<int>(Key::Alpha1) + i))) {
       speed_ = i;
-      shownFor_ = 0;
+      clock_ = FrameClock();
     }
   }
   if (Input::GetKeyDown(Key::C) && free_) {
@@ -134,21 +133,17 @@ void ReplayViewer::MoveCamera() {
   place.SetPosition(place.position() - Vec3(moved * worldPerPixel, 0.0f));
 }
 
-void ReplayViewer::Play() {
+void ReplayViewer::Play(double elapsed) {
   const bool ended = driver_->Finished();
-  bool advance = false;
+  int frames = 0;
   if (!ended && step_) {
-    advance = true;
-  } else if (!ended && !paused_ && ++shownFor_ >= kShownFor[speed_]) {
-    advance = true;
+    frames = 1;
+  } else if (!ended && !paused_) {
+    frames = clock_.Due(elapsed, kSpeeds[speed_]);
   }
   step_ = false;
-  if (advance) {
-    shownFor_ = 0;
-    driver_->Advance();
-  } else {
-    world_->Redraw();
-  }
+  if (frames == 0) world_->Redraw();
+  for (int i = 0; i < frames && !driver_->Finished(); ++i) driver_->Advance();
 }
 
 void ReplayViewer::Present() {
@@ -175,11 +170,14 @@ int ReplayViewer::Run(Window& window, const Options& options) {
   ApplyLanguage(options.language);
   if (!Attach(window)) return 1;
   int result = 0;
-  RunWindowFrames(window, *backend_, options.frames, [&](int frame, double /*elapsed*/) {
+  // Pictures and scripts take one picture per 1/60 s, whatever the machine's speed.
+  const bool fixedStep = !options.screenshot.empty() || !options.shots.empty() || options.beforeFrame;
+  RunWindowFrames(window, *backend_, options.frames, [&](int frame, double elapsed) {
     if (options.beforeFrame) options.beforeFrame(frame);
     InputFrame::Advance();
     bool restart = false;
     const bool open = Steer(restart);
+    HandleFullscreenKey(window, options.fullscreenKey);
     // The replayed world sees none of the player's presses.
     InputFrame::ClearEdges();
     if (!open) return false;
@@ -193,7 +191,7 @@ int ReplayViewer::Run(Window& window, const Options& options) {
       ApplyLanguage(options.language);
     }
     Present();
-    Play();
+    Play(fixedStep ? FrameClock::kFrameSeconds : elapsed);
     const bool last = frame == options.frames;
     if (last && !options.screenshot.empty() && !WriteScreenshot(*backend_, options.screenshot)) result = 1;
     for (const auto& [at, file] : options.shots) {

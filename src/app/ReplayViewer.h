@@ -8,7 +8,7 @@
 //   and Down) move and zoom the camera, C follows the stick man again, S stars
 //   the replay, R plays it from the start, Esc closes.
 //
-// Slow speeds show each frame of 1/60 s for several frames of the display:
+// Slow speeds show each frame of 1/60 s for several pictures of the display:
 // the run is played in its own steps, never in smaller ones.
 #include <filesystem>
 #include <functional>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/ReplayDriver.h"
+#include "platform/core/FrameClock.h"
 #include "platform/core/Math.h"
 #include "run/RunRecording.h"
 
@@ -37,6 +38,7 @@ class ReplayViewer {
     std::string screenshot;                          // a picture of the last one
     std::function<void(int frame)> beforeFrame;      // scripted input
     std::string language;                            // the player's language; empty: the default
+    std::function<void()> fullscreenKey;             // F11; none toggles the window alone
   };
 
   // `file`: the kept replay it came from, for its star; empty when it has none.
@@ -58,7 +60,8 @@ class ReplayViewer {
   bool Steer(bool& restart);
   void MoveCamera();
   void ApplyLanguage(const std::string& language);
-  void Play();
+  // Plays the run frames `elapsed` real seconds make due at the chosen speed.
+  void Play(double elapsed);
   void Present();
 
   RunRecording recording_;
@@ -69,7 +72,7 @@ class ReplayViewer {
   ReplayBar* bar_ = nullptr;
   CameraFl* follow_ = nullptr;
   int speed_ = 0;
-  int shownFor_ = 0;  // display frames the current run frame has been shown
+  FrameClock clock_;
   bool paused_ = false;
   bool step_ = false;
   bool free_ = false;

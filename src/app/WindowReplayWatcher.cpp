@@ -1,6 +1,7 @@
 #include "app/WindowReplayWatcher.h"
 
 #include "app/ReplayViewer.h"
+#include "game/PlayerSettings.h"
 #include "localization/LanguageSetting.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -13,6 +14,7 @@ void WindowReplayWatcher::Watch(const RunRecording& recording) {
   const std::filesystem::path file = run && run->LastReplayFile() ? *run->LastReplayFile() : std::filesystem::path();
   ReplayViewer::Options options;
   options.language = StoredLanguage();  // read while the game's save is the current one
+  options.fullscreenKey = [this] { PlayerSettings::ToggleFullScreen(game_); };
   ReplayViewer viewer(recording, file);
   std::string why;
   if (!viewer.Open(why)) {

@@ -94,6 +94,12 @@ void PlayerSettings::ApplyDisplay(World& world) {
   display->SetFullscreen(prefs.fullScreen());
 }
 
+void PlayerSettings::ToggleFullScreen(World& world) {
+  PlayerSettings prefs = Of(world);
+  prefs.SetFullScreen(!prefs.fullScreen());
+  ApplyDisplay(world);
+}
+
 void PlayerSettings::ApplyUiScale(World& world) { UISystem::Of(world).SetUserScale(Of(world).uiScale()); }
 
 void PlayerSettings::Apply(World& world) {

@@ -64,6 +64,8 @@ class PlayerSettings {
   // read where it is sprayed.
   static void ApplySound(World& world);
   static void ApplyDisplay(World& world);
+  // Full screen on or off, stored and applied at once (the settings panel's switch, F11).
+  static void ToggleFullScreen(World& world);
   static void ApplyUiScale(World& world);
   static void Apply(World& world);
 

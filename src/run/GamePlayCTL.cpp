@@ -28,6 +28,9 @@
 #include "run/RunRiders.h"
 #include "run/RunScore.h"
 #include "run/RunTally.h"
+#include "ragdoll/StickMan.h"
+#include "vehicle/Vehicle.h"
+#include "run/RunResult.h"
 #include "services/BridgeController.h"
 
 namespace bf {
@@ -106,7 +109,7 @@ void GamePlayCTL::StartGame() {
   // Read before the set-up draws from the generator. A stored stick man that
   // names none is kept as it is read: the replay falls back the same way.
   const Func* owner = profile();
-  recorder_.Begin(world(), owner ? StoredId(owner->StickManCurrent()) : 1, SlowEnabled());
+  recorder_.Begin(world(), owner ? StoredId(owner->StickManCurrent()) : 1, SlowEnabled(), SoundEnabled());
   Record(ReplayAction::Start);
   lifecycle_->StartGame();
 }
@@ -163,6 +166,14 @@ void GamePlayCTL::ReplayGame() {
   Record(ReplayAction::Replay);
   lifecycle_->ReplayGame();
 }
+void GamePlayCTL::ResetAfterAdvert(bool replayButton) {
+  Record(ReplayAction::Reset, 0, replayButton ? 1 : 0);
+  if (replayButton) {
+    lifecycle_->AfterReplay();
+  } else {
+    lifecycle_->AfterResetRequest();
+  }
+}
 void GamePlayCTL::ShowPnlVehicle() { riders_->ShowPnlVehicle(); }
 void GamePlayCTL::ShowStickShop() { riders_->ShowStickShop(); }
 void GamePlayCTL::LaterRate() { countdown_->LaterRate(); }
@@ -211,8 +222,19 @@ void GamePlayCTL::Record(ReplayAction action, int id, int flag, std::string name
 
 void GamePlayCTL::KeepReplay(const std::string& ended) {
   const ForceBar* bar = forceBar();
-  const int score = ended == "complete" ? LastRun().score : Score();
-  std::optional<RunRecording> recording = recorder_.Finish(world(), ended, bar ? bar->Value() : 0.0f, numPose(), score);
+  const bool complete = ended == "complete";
+  const RunResult& result = LastRun();
+  RunOutcome outcome;
+  outcome.scores = complete ? result.scores : AllScores();
+  if (complete) outcome.coins = result.coins;
+  if (const StickMan* man = CurrentStickMan()) {
+    outcome.airTime = man->_AirTime;
+    outcome.boneBreaks = man->_TotalBoneBreak;
+    outcome.tornParts = man->TearedParts;
+  }
+  if (const Vehicle* vehicle = CurrentVehicle()) outcome.vehicleBreaks = vehicle->_TotalBreak;
+  std::optional<RunRecording> recording = recorder_.Finish(world(), ended, bar ? bar->Value() : 0.0f, numPose(),
+                                                           complete ? result.score : Score(), std::move(outcome));
   if (!recording) return;
   lastReplay_ = std::move(recording);
   lastReplayFile_.reset();

@@ -97,6 +97,12 @@ class GamePlayCTL : public Component, public RunEvents {
   // The suggestion panel's postpone button: both counts start again.
   void ResetSuggestionCounts();
   void ReplayGame();
+  // The reset a request (`replayButton` false: the force button after a
+  // launch; true: the end panel's replay button) asked for, once its advert closed.
+  void ResetAfterAdvert(bool replayButton);
+  // A replay makes each reset when its recording says: requests then ask no advert and reset nothing.
+  void SetResetsFromRecording(bool fromRecording) { resetsFromRecording_ = fromRecording; }
+  bool ResetsFromRecording() const { return resetsFromRecording_; }
   void ShowPnlVehicle();
   void ShowStickShop();
   void LaterRate();
@@ -205,6 +211,7 @@ class GamePlayCTL : public Component, public RunEvents {
   RunRecorder recorder_;
   std::optional<RunRecording> lastReplay_;
   std::optional<std::filesystem::path> lastReplayFile_;
+  bool resetsFromRecording_ = false;
 };
 
 }  // namespace bf

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -21,9 +22,16 @@ constexpr int kMaxId = 100000;
 constexpr std::size_t kMaxName = 64;
 constexpr std::size_t kMaxProps = 1000;
 
-constexpr std::array<const char*, 15> kActionNames = {
+constexpr std::array<const char*, 16> kActionNames = {
     "start", "map",  "stickman",         "vehicle",   "next_pose", "prev_pose", "prop_panel", "prop_place",
-    "prop",  "prop_panel_close", "prop_done", "press", "release", "eject", "replay"};
+    "prop",  "prop_panel_close", "prop_done", "press", "release", "eject", "replay", "reset"};
+
+// Where in its frame a call came; a call between frames (the simulator's) names none.
+constexpr std::array<const char*, 3> kPhaseNames = {"before_steps", "after_steps", "after_routines"};
+
+constexpr std::array<const char*, kScoreKindCount> kScoreNames = {"regular", "bone_break", "dismembered",
+                                                                  "vehicle_break", "air", "flip"};
+constexpr std::size_t kMaxParts = 64;
 
 const char* ActionName(ReplayAction action) { return kActionNames[static_cast<std::size_t>(action)]; }
 
@@ -76,7 +84,14 @@ ReplayEvent ReadEvent(const json& entry, long long endFrame, const ReplayEvent* 
   event.action = *action;
   event.frame = Whole(entry, "frame", 0, endFrame);
   event.step = Whole(entry, "step", 0, kMaxReplayFrames * 10);
-  if (previous && (event.frame < previous->frame || event.step < previous->step)) {
+  if (entry.contains("phase")) {
+    const std::string phase = Value<std::string>(entry, "phase");
+    const auto* named = std::find(kPhaseNames.begin(), kPhaseNames.end(), phase);
+    if (named == kPhaseNames.end()) throw Damage(fmt::format("unknown phase \"{}\"", Echo(phase, 40)));
+    event.phase = static_cast<FramePhase>(named - kPhaseNames.begin());
+  }
+  if (previous && (event.frame < previous->frame || event.step < previous->step ||
+                   (event.frame == previous->frame && event.phase < previous->phase))) {
     throw Damage("events out of order");
   }
   if (entry.contains("id")) event.id = Id(entry, "id");
@@ -89,12 +104,57 @@ ReplayEvent ReadEvent(const json& entry, long long endFrame, const ReplayEvent* 
   return event;
 }
 
+RunOutcome ReadOutcome(const json& entry) {
+  if (!entry.is_object()) throw Damage("\"outcome\" is not an object");
+  RunOutcome outcome;
+  const json& scores = Field(entry, "scores");
+  if (!scores.is_object()) throw Damage("\"scores\" is not an object");
+  for (int kind = 0; kind < kScoreKindCount; ++kind) {
+    outcome.scores[static_cast<std::size_t>(kind)] =
+        static_cast<int>(Whole(scores, kScoreNames[static_cast<std::size_t>(kind)], 0, 2147483647LL));
+  }
+  outcome.coins = static_cast<int>(Whole(entry, "coins", 0, 2147483647LL));
+  outcome.airTime = Value<float>(entry, "air_time");
+  if (!(outcome.airTime >= 0.0f)) throw Damage("\"air_time\" is below 0");
+  outcome.boneBreaks = static_cast<int>(Whole(entry, "bone_breaks", 0, 2147483647LL));
+  outcome.vehicleBreaks = static_cast<int>(Whole(entry, "vehicle_breaks", 0, 2147483647LL));
+  const json& torn = Field(entry, "torn_parts");
+  if (!torn.is_array() || torn.size() > kMaxParts) throw Damage("\"torn_parts\" is not a short list");
+  for (const json& part : torn) {
+    if (!part.is_string() || part.get<std::string>().size() > kMaxName) throw Damage("a torn part is not a short name");
+    outcome.tornParts.push_back(part.get<std::string>());
+  }
+  return outcome;
+}
+
+json OutcomeJson(const RunOutcome& outcome) {
+  json scores = json::object();
+  for (int kind = 0; kind < kScoreKindCount; ++kind) {
+    scores[kScoreNames[static_cast<std::size_t>(kind)]] = outcome.scores[static_cast<std::size_t>(kind)];
+  }
+  return {{"scores", scores},
+          {"coins", outcome.coins},
+          {"air_time", outcome.airTime},
+          {"bone_breaks", outcome.boneBreaks},
+          {"vehicle_breaks", outcome.vehicleBreaks},
+          {"torn_parts", outcome.tornParts}};
+}
+
 RunRecording ReadRecording(const json& document) {
   RunRecording r;
   r.seed = static_cast<std::uint32_t>(Whole(document, "seed", 0, 4294967295LL));
   r.draws = static_cast<std::uint64_t>(Whole(document, "draws", 0, 1LL << 50));
   r.stickman = Id(document, "stickman");
   r.slowMotion = Value<bool>(document, "slow_motion");
+  // Absent in the first recordings: the defaults are what their runs had.
+  r.sound = !document.contains("sound") || Value<bool>(document, "sound");
+  if (document.contains("step_accumulator")) {
+    r.stepAccumulator = Value<double>(document, "step_accumulator");
+    if (!(r.stepAccumulator >= 0.0 && r.stepAccumulator < 1.0)) throw Damage("\"step_accumulator\" is not from 0 to 1");
+  } else {
+    r.stepAccumulator = 0.0;
+  }
+  r.resetsRecorded = document.contains("resets_recorded") && Value<bool>(document, "resets_recorded");
   r.endFrame = Whole(document, "end_frame", 0, kMaxReplayFrames);
   r.ended = Value<std::string>(document, "ended");
   if (r.ended != "complete" && r.ended != "timeout") throw Damage("\"ended\" is neither \"complete\" nor \"timeout\"");
@@ -113,6 +173,7 @@ RunRecording ReadRecording(const json& document) {
     if (!prop.is_object()) throw Damage("a prop is not an object");
     r.props.emplace_back(Id(prop, "holder"), Id(prop, "prop"));
   }
+  if (run.contains("outcome")) r.outcome = ReadOutcome(run["outcome"]);
   const json& events = Field(document, "events");
   if (!events.is_array() || events.size() > kMaxReplayEvents) throw Damage("\"events\" is not a list of at most 20000");
   if (events.empty()) throw Damage("no events");
@@ -129,6 +190,7 @@ std::string ReplayText(const RunRecording& r) {
   json events = json::array();
   for (const ReplayEvent& e : r.events) {
     json entry = {{"frame", e.frame}, {"step", e.step}, {"do", ActionName(e.action)}};
+    if (e.phase != FramePhase::BetweenFrames) entry["phase"] = kPhaseNames[static_cast<std::size_t>(e.phase)];
     if (e.id != 0) entry["id"] = e.id;
     if (e.flag != 0) entry["flag"] = e.flag;
     if (e.best != 0) entry["best"] = e.best;
@@ -137,19 +199,24 @@ std::string ReplayText(const RunRecording& r) {
   }
   json props = json::array();
   for (const auto& [holder, prop] : r.props) props.push_back({{"holder", holder}, {"prop", prop}});
-  const json document = {
+  json run = {{"map", r.map}, {"vehicle", r.vehicle}, {"pose", r.pose}, {"props", props}, {"force", r.force}, {"score", r.score}};
+  if (r.outcome) run["outcome"] = OutcomeJson(*r.outcome);
+  json document = {
       {"format", kFormat},
       {"version", RunRecording::kVersion},
       {"seed", r.seed},
       {"draws", r.draws},
       {"stickman", r.stickman},
       {"slow_motion", r.slowMotion},
+      {"sound", r.sound},
+      {"step_accumulator", r.stepAccumulator},
       {"end_frame", r.endFrame},
       {"ended", r.ended},
       {"watch_from", r.watchFrom},
-      {"run", {{"map", r.map}, {"vehicle", r.vehicle}, {"pose", r.pose}, {"props", props}, {"force", r.force}, {"score", r.score}}},
+      {"run", run},
       {"events", events},
   };
+  if (r.resetsRecorded) document["resets_recorded"] = true;
   return document.dump() + "\n";
 }
 

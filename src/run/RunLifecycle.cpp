@@ -146,12 +146,11 @@ void RunLifecycle::UnClick() {
     run().countdown().StartTimeLimit();
   } else {
     // A reset request, during the run or on the end panel; it happens only once the advert closes.
-    run().menu().InterAds("resetgame", [self = Ref<RunLifecycle>(this)] {
-      RunLifecycle* lifecycle = self.Get();
-      if (!lifecycle) return;
-      lifecycle->AfterReset();
-      if (BridgeController* bridge = lifecycle->run().bridge()) bridge->LoadNative(kBetweenRunsNative);
-    });
+    if (!run().ResetsFromRecording()) {
+      run().menu().InterAds("resetgame", [self = Ref<RunLifecycle>(this)] {
+        if (RunLifecycle* lifecycle = self.Get()) lifecycle->run().ResetAfterAdvert(false);
+      });
+    }
   }
   run().menu().CheckingDayPlaying();
 }
@@ -162,6 +161,11 @@ void RunLifecycle::AfterReset() {
   run().countdown().StopEnd();
 }
 
+void RunLifecycle::AfterResetRequest() {
+  AfterReset();
+  if (BridgeController* bridge = run().bridge()) bridge->LoadNative(kBetweenRunsNative);
+}
+
 void RunLifecycle::Eject() {
   if (StickMan* man = run().CurrentStickMan()) man->Eject();
   Show(run().widgets._ButtonEject, false);
@@ -170,10 +174,10 @@ void RunLifecycle::Eject() {
 
 void RunLifecycle::EnableEject(bool enable) { Show(run().widgets._ButtonEject, enable); }
 
-void RunLifecycle::AfterReplay(bool trial) {
+void RunLifecycle::AfterReplay() {
   AfterReset();
   run().menu().StartFillRun();
-  if (trial) run().menu().SetIsAdShow(false);
+  if (_isTestMap) run().menu().SetIsAdShow(false);
   if (AdCheo* cross = world().GetService<AdCheo>()) cross->CloseVideo();
 }
 
@@ -181,16 +185,18 @@ void RunLifecycle::ReplayGame() {
   MenuLink& menu = run().menu();
   menu.ClickButton();
   const Ref<RunLifecycle> self(this);
-  if (_isTestMap) {
-    // A trial map replays only for a rewarded advert watched to its reward.
-    menu.SetIsAdShow(true);
-    menu.RewardAds([self] {
-      if (RunLifecycle* lifecycle = self.Get()) lifecycle->AfterReplay(true);
-    });
-  } else {
-    menu.InterAds("replay", [self] {
-      if (RunLifecycle* lifecycle = self.Get()) lifecycle->AfterReplay(false);
-    });
+  const auto reset = [self] {
+    if (RunLifecycle* lifecycle = self.Get()) lifecycle->run().ResetAfterAdvert(true);
+  };
+  // Played again, the recording makes the reset when it came.
+  if (!run().ResetsFromRecording()) {
+    if (_isTestMap) {
+      // A trial map replays only for a rewarded advert watched to its reward.
+      menu.SetIsAdShow(true);
+      menu.RewardAds(reset);
+    } else {
+      menu.InterAds("replay", reset);
+    }
   }
   if (BridgeController* bridge = run().bridge()) {
     bridge->LoadNative(kBetweenRunsNative);

@@ -44,11 +44,14 @@ class RunLifecycle : public RunPart {
   int VehicleMission() const { return _VehicleMisison; }
   void SetVehicleMission(int speed) { _VehicleMisison = speed; }
 
+  // After the advert of the force button's reset request, and of the replay button.
+  void AfterResetRequest();
+  void AfterReplay();
+
  private:
   Routine HideParticlesBriefly();
   // After a reset request or a replay: a fresh run on the same map.
   void AfterReset();
-  void AfterReplay(bool trial);
   void ToggleRunWidgets();
 
   Ref<Map> MapCurrent_;

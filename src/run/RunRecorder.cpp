@@ -14,7 +14,7 @@ long long RunRecorder::StepNow(const World& world) const {
   return static_cast<long long>(world.time().physicsStepCount) - stepAtStart_;
 }
 
-void RunRecorder::Begin(const World& world, int stickman, bool slowMotion) {
+void RunRecorder::Begin(const World& world, int stickman, bool slowMotion, bool sound) {
   active_ = true;
   overflowed_ = false;
   frameAtStart_ = static_cast<long long>(world.time().frameCount);
@@ -27,6 +27,8 @@ void RunRecorder::Begin(const World& world, int stickman, bool slowMotion) {
   session_.draws = rng.draws();
   session_.stickman = stickman;
   session_.slowMotion = slowMotion;
+  session_.sound = sound;
+  session_.stepAccumulator = world.time().stepAccumulator;
 }
 
 void RunRecorder::Note(const World& world, ReplayAction action, int id, int flag, std::string name, int best) {
@@ -36,7 +38,7 @@ void RunRecorder::Note(const World& world, ReplayAction action, int id, int flag
     log::Warn("replay: the session has more than {} calls; it is no longer recorded", kMaxReplayEvents);
     return;
   }
-  ReplayEvent event{FrameNow(world), StepNow(world), action, id, flag, best, std::move(name)};
+  ReplayEvent event{FrameNow(world), StepNow(world), world.time().framePhase, action, id, flag, best, std::move(name)};
   switch (action) {
     case ReplayAction::Map:
       session_.map = id;
@@ -63,7 +65,7 @@ void RunRecorder::Note(const World& world, ReplayAction action, int id, int flag
 }
 
 std::optional<RunRecording> RunRecorder::Finish(const World& world, std::string ended, float force, int pose,
-                                                int score) const {
+                                                int score, RunOutcome outcome) const {
   if (!active_ || overflowed_ || watchFrom_ < 0) return std::nullopt;
   RunRecording recording = session_;
   recording.endFrame = FrameNow(world);
@@ -76,6 +78,7 @@ std::optional<RunRecording> RunRecorder::Finish(const World& world, std::string 
   recording.force = force;
   recording.pose = pose;
   recording.score = score;
+  recording.outcome = std::move(outcome);
   return recording;
 }
 

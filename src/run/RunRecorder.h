@@ -13,14 +13,15 @@ class World;
 
 class RunRecorder {
  public:
-  // A map session starts: the generator as it stands now and the player's
-  // switches decide what follows.
-  void Begin(const World& world, int stickman, bool slowMotion);
+  // A map session starts: the generator and the step clock as they stand now
+  // and the player's switches decide what follows.
+  void Begin(const World& world, int stickman, bool slowMotion, bool sound);
   // One of the player's calls; ignored outside a session.
   void Note(const World& world, ReplayAction action, int id = 0, int flag = 0, std::string name = {}, int best = 0);
   // The watched run is over (`ended` "complete" or "timeout"): the session up
   // to now. None outside a session, before a launch, or when it grew too long.
-  std::optional<RunRecording> Finish(const World& world, std::string ended, float force, int pose, int score) const;
+  std::optional<RunRecording> Finish(const World& world, std::string ended, float force, int pose, int score,
+                                     RunOutcome outcome) const;
   // Leaving for the menu ends the session.
   void Stop() { active_ = false; }
   bool IsRecording() const { return active_; }

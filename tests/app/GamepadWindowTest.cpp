@@ -10,6 +10,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "support/BinaryRunner.h"
 #include "support/Pixels.h"
+#include "support/SeenTodaySave.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
 
@@ -37,17 +38,7 @@ constexpr const char* kScript = R"(260 shot ready
 class GamepadWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    {
-      auto save = SettingsStore::OpenFolder(dir / "data").store;
-      save->SetString("New", "Choi Lan dau ne");
-      save->SetInt("CanShowAds", 0);  // the reset's advert closes at once
-      save->SetString("DailyCheckDate", "10/03/2026 00:00:00");
-      save->SetInt("CurrentDay", 10);
-      // Today's deals are all claimed, so their panel does not open over the run.
-      save->SetString("MyDealsOfTheDay",
-                      R"({"timeStartDealsDay":"2026-03-10T08:00:00","refreshTimes":72,"lifeTimes":24,)"
-                      R"("indexsReward":[0,1,2,3],"count":4,"indexsRewarded":[0,1,2,3]})");
-    }
+    test::SeenTodaySave(dir / "data")->SetInt("CanShowAds", 0);  // the reset's advert closes at once
     std::string script = kScript;
     for (std::size_t at = script.find("shot "); at != std::string::npos; at = script.find("shot ", at + 1)) {
       const std::size_t end = script.find('\n', at);

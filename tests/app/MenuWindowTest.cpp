@@ -13,6 +13,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "support/BinaryRunner.h"
 #include "support/Pixels.h"
+#include "support/SeenTodaySave.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
 
@@ -57,17 +58,10 @@ class MenuWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     {
-      auto save = SettingsStore::OpenFolder(dir / "data").store;
-      save->SetString("New", "Choi Lan dau ne");  // not a first launch, so the coins stay
+      // Not a first launch, so the coins stay; today's panels stay shut and the deals button hidden.
+      auto save = test::SeenTodaySave(dir / "data");
       save->SetFloat("Coin", 1000.0f);
       save->SetInt("CanShowAds", 0);  // the tour's taps are for the screens, not for advert cards
-      // Today's daily reward was seen already, so its panel stays shut over the main menu.
-      save->SetString("DailyCheckDate", "10/03/2026 00:00:00");
-      save->SetInt("CurrentDay", 10);
-      // Today's deals are all claimed, so their panel stays shut and their button hidden.
-      save->SetString("MyDealsOfTheDay",
-                      R"({"timeStartDealsDay":"2026-03-10T08:00:00","refreshTimes":72,"lifeTimes":24,)"
-                      R"("indexsReward":[0,1,2,3],"count":4,"indexsRewarded":[0,1,2,3]})");
     }
     std::string script;
     std::istringstream steps(kTour);

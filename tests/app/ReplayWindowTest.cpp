@@ -1,7 +1,8 @@
-// A kept run on the replay screen in a window (a virtual display): the bar is
-// up, a pause holds the picture, a step moves it on, a slow speed and the
-// free camera work, and the replay still plays to the run's recorded end
-// without going another way.
+// Replays and windows (a virtual display). A kept run on the replay screen:
+// the bar is up, a pause holds the picture, a step moves it on, a slow speed
+// and the free camera work, and the replay still plays to the run's recorded
+// end without going another way. A session played in the window, with an
+// advert holding up its reset, replays exactly.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +12,8 @@
 #include "platform/render/PngFile.h"
 #include "support/BinaryRunner.h"
 #include "support/Pixels.h"
+#include "support/SeenTodaySave.h"
+#include "support/SimReports.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
 
@@ -64,6 +67,66 @@ TEST(ReplayWindow, PauseHoldsStepMovesAndTheRunEndsAsRecorded) {
   EXPECT_GT(test::CountDifferent(*paused2, *stepped, 0, 0, w, h, 2), 0) << "a step plays one frame";
   // The bar's gold state line, top centre.
   EXPECT_GT(test::CountNear(*paused1, w / 2 - 330, 0, w / 2 + 150, h / 4, kGold, 40), 200);
+}
+
+// Map 1 from its run screen: a first launch, a reset request whose advert
+// is closed by a tap long after it, then a second, harder launch.
+constexpr const char* kSession = R"(265 pad A 45
+340 pad Trigger 10
+750 tap 887 530
+850 tap 887 530
+950 tap 887 530
+1050 pad A 30
+)";
+
+// The first call of the recording with that action and flag (0 when the file leaves it out).
+nlohmann::json EventOf(const nlohmann::json& replay, const std::string& action, int flag) {
+  for (const nlohmann::json& event : replay["events"]) {
+    if (event["do"] == action && event.value("flag", 0) == flag) return event;
+  }
+  return nullptr;
+}
+
+TEST(ReplayWindow, ARunPlayedInTheWindowReplaysFieldByField) {
+  if (!test::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed; no display to draw on";
+  test::TempDir dir;
+  test::SeenTodaySave(dir / "data");
+  std::ofstream(dir / "session.txt") << kSession;
+  const test::CommandOutcome played = test::RunCommand(test::InVirtualDisplay(
+      std::string(BONEFALL_BINARY) + " --clock \"2026-03-10 09:00:00\" --map 1 --frames 1650 --input " +
+      (dir / "session.txt").string() + " --data-dir " + (dir / "data").string()));
+  if (test::NoDisplayOpened(played.output)) GTEST_SKIP() << "no display could be opened: " << played.output;
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+
+  const std::string file = (dir / "data" / "replays" / "replay-000002.json").string();
+  std::ifstream in(file);
+  const nlohmann::json replay = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(replay.is_object()) << "the second run was kept\n" << played.output;
+  // The advert held the reset up for seconds after its request: what the window's run went through.
+  const nlohmann::json request = EventOf(replay, "release", 0), reset = EventOf(replay, "reset", 0);
+  ASSERT_TRUE(request.is_object() && reset.is_object()) << replay.dump();
+  EXPECT_GT(reset["frame"].get<long long>(), request["frame"].get<long long>() + 200) << replay.dump();
+
+  const test::CommandOutcome again = test::RunBonefall("sim --json --replay " + file);
+  EXPECT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_EQ(again.output.find("did not follow"), std::string::npos) << again.output;
+  const std::vector<nlohmann::json> reports = test::SimReports(again.output);
+  ASSERT_EQ(reports.size(), 1u) << again.output;
+  const nlohmann::json& report = reports.front();
+  const nlohmann::json& run = replay["run"];
+  const nlohmann::json& outcome = run["outcome"];
+  EXPECT_GT(run["score"].get<int>(), 100) << "a launch that scores";
+  EXPECT_EQ(report["ended"], replay["ended"]);
+  for (const char* key : {"map", "vehicle", "pose", "force", "score"}) EXPECT_EQ(report[key], run[key]) << key;
+  for (const char* key : {"coins", "air_time", "bone_breaks", "vehicle_breaks", "torn_parts"}) {
+    EXPECT_EQ(report[key], outcome[key]) << key;
+  }
+  const std::pair<const char*, const char*> kinds[] = {{"Regular", "regular"},   {"BoneBreak", "bone_break"},
+                                                       {"Dismembered", "dismembered"}, {"VehicleBreak", "vehicle_break"},
+                                                       {"Air", "air"},           {"Flip", "flip"}};
+  for (const auto& [reported, recorded] : kinds) {
+    EXPECT_EQ(report["scores"][reported], outcome["scores"][recorded]) << reported;
+  }
 }
 
 }  // namespace

@@ -16,7 +16,14 @@ namespace fs = std::filesystem;
 
 ReplayEvent Event(long long frame, long long step, ReplayAction action, int id = 0, int flag = 0, int best = 0,
                   std::string name = {}) {
-  return ReplayEvent{frame, step, action, id, flag, best, std::move(name)};
+  return ReplayEvent{frame, step, FramePhase::BetweenFrames, action, id, flag, best, std::move(name)};
+}
+
+// A call made inside a frame, as a window's input makes it.
+ReplayEvent InFrame(long long frame, long long step, FramePhase phase, ReplayAction action, int flag = 0) {
+  ReplayEvent event = Event(frame, step, action, 0, flag);
+  event.phase = phase;
+  return event;
 }
 
 RunRecording Sample() {
@@ -41,7 +48,20 @@ RunRecording Sample() {
               Event(5, 5, ReplayAction::Prop, 10),
               Event(40, 40, ReplayAction::Press, 0, 1),
               Event(63, 63, ReplayAction::Release, 0, 1),
-              Event(90, 88, ReplayAction::Eject)};
+              Event(90, 88, ReplayAction::Eject),
+              InFrame(95, 93, FramePhase::BeforeSteps, ReplayAction::Press),
+              InFrame(95, 93, FramePhase::AfterSteps, ReplayAction::Release),
+              InFrame(140, 138, FramePhase::AfterRoutines, ReplayAction::Reset, 1)};
+  r.sound = false;
+  r.stepAccumulator = 0.0125;
+  RunOutcome outcome;
+  outcome.scores = {120, 40, 300, 0, 25, 100};
+  outcome.coins = 7;
+  outcome.airTime = 1.75f;
+  outcome.boneBreaks = 3;
+  outcome.vehicleBreaks = 2;
+  outcome.tornParts = {"Head", "Left Arm"};
+  r.outcome = outcome;
   return r;
 }
 
@@ -59,6 +79,23 @@ std::string Edited(const std::string& from, const std::string& to) {
   EXPECT_NE(at, std::string::npos) << from;
   if (at != std::string::npos) text.replace(at, from.size(), to);
   return text;
+}
+
+TEST(ReplayFile, TheFirstRecordingsReadWithTheirRunsDefaults) {
+  // As the first recordings were written: calls between frames, no switches
+  // but slow motion, no outcome, resets at once after their requests.
+  const std::string first =
+      R"({"format":"bonefall replay","version":1,"seed":5489,"draws":2,"stickman":1,"slow_motion":true,)"
+      R"("end_frame":300,"ended":"timeout","watch_from":10,"run":{"map":1,"vehicle":0,"pose":0,"props":[],)"
+      R"("force":0.5,"score":12},"events":[{"do":"start","frame":0,"step":0},{"do":"press","frame":10,"step":10}]})";
+  const ReplayRead read = ParseReplay(first);
+  ASSERT_TRUE(read.recording) << read.refusal;
+  const RunRecording& r = *read.recording;
+  EXPECT_TRUE(r.sound);
+  EXPECT_EQ(r.stepAccumulator, 0.0);
+  EXPECT_FALSE(r.resetsRecorded);
+  EXPECT_FALSE(r.outcome);
+  EXPECT_EQ(r.events[1].phase, FramePhase::BetweenFrames);
 }
 
 TEST(ReplayFile, RefusesDamageAndOtherVersionsInOneLine) {
@@ -84,6 +121,11 @@ TEST(ReplayFile, RefusesDamageAndOtherVersionsInOneLine) {
       {Edited("\"ended\":\"complete\"", "\"ended\":\"maybe\""), "damaged: \"ended\""},
       {Edited("\"name\":\"Vespa\"", "\"name\":\"" + std::string(100, 'x') + "\""), "too long"},
       {Edited("\"watch_from\":40", "\"watch_from\":[[[[[[[[[[1]]]]]]]]]]"), "nested too deep"},
+      {Edited("\"phase\":\"before_steps\"", "\"phase\":\"sideways\""), "damaged: unknown phase \"sideways\""},
+      {Edited("\"phase\":\"before_steps\"", "\"phase\":\"after_routines\""), "damaged: events out of order"},
+      {Edited("\"step_accumulator\":0.0125", "\"step_accumulator\":3"), "damaged: \"step_accumulator\""},
+      {Edited("\"bone_breaks\":3", "\"bone_breaks\":-3"), "damaged: \"bone_breaks\""},
+      {Edited("\"torn_parts\":[\"Head\"", "\"torn_parts\":[7"), "a torn part is not a short name"},
   };
   for (const auto& c : cases) {
     const ReplayRead read = ParseReplay(c.text);

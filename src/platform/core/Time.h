@@ -4,6 +4,16 @@
 // frame length, so runs never wait on the wall clock and replay exactly.
 namespace bf {
 
+// Where the world's loop stands in a frame: a call made from outside the
+// loop or from one of its passes comes before or after what follows, and a
+// replay must make it at the same point.
+enum class FramePhase {
+  BeforeSteps,    // the frame began: input and the UI's first pass, before its physics steps
+  AfterSteps,     // its physics steps are done: the components' Update and the UI's clicks
+  AfterRoutines,  // its waiting routines ran: LateUpdate, layout and drawing
+  BetweenFrames,  // the frame is over and the next one has not begun
+};
+
 struct TimeState {
   float deltaTime = 0.0f;          // scaled length of this frame
   float unscaledDeltaTime = 0.0f;  // real length of this frame
@@ -20,6 +30,10 @@ struct TimeState {
   // resumes after the next step, not after the one that reported the contact.
   long long physicsStepsBegun = 0;
   int maxStepsPerFrame = 8;  // bounded catch-up after a long frame
+  FramePhase framePhase = FramePhase::BetweenFrames;
+  // Scaled time not yet taken by a physics step: with the frames that follow,
+  // it decides on which frames the steps come (in slow motion, one in several).
+  double stepAccumulator = 0.0;
 };
 
 // Reads the current world's clocks. Inside a physics step deltaTime() is the step length.

@@ -340,15 +340,15 @@ void World::RunStarts() {
 }
 
 void World::RunFixedSteps() {
-  accumulator_ += static_cast<double>(time_.deltaTime);
+  time_.stepAccumulator += static_cast<double>(time_.deltaTime);
   const double step = time_.fixedDeltaTime;
   int steps = 0;
   // The tolerance absorbs float rounding of frame lengths, so a frame as long
   // as the step never drifts to 0 or 2 steps.
   const double tolerance = step * 1e-4;
-  while (accumulator_ >= step - tolerance && step > 0.0) {
+  while (time_.stepAccumulator >= step - tolerance && step > 0.0) {
     if (steps == time_.maxStepsPerFrame) {
-      accumulator_ = 0.0;
+      time_.stepAccumulator = 0.0;
       break;
     }
     time_.inFixedStep = true;
@@ -358,7 +358,7 @@ void World::RunFixedSteps() {
     ForEachSystem([&](WorldSystem& s) { s.PhysicsStep(); });
     routines_.RunPhysicsPass();
     time_.inFixedStep = false;
-    accumulator_ -= step;
+    time_.stepAccumulator -= step;
     ++steps;
     ++time_.physicsStepCount;
     RunStarts();
@@ -374,17 +374,21 @@ void World::Tick(float frameSeconds) {
   time_.unscaledTime += frameSeconds;
   time_.time += time_.deltaTime;
 
+  time_.framePhase = FramePhase::BeforeSteps;
   ForEachSystem([&](WorldSystem& s) { s.BeginFrame(); });
   RunStarts();
   RunFixedSteps();
+  time_.framePhase = FramePhase::AfterSteps;
   RunStarts();
   ForEachLive(kHookUpdate, [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
   ForEachSystem([&](WorldSystem& s) { s.AfterUpdate(); });
   routines_.RunFramePass();
+  time_.framePhase = FramePhase::AfterRoutines;
   ForEachLive(kHookLateUpdate, [](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
   ForEachSystem([&](WorldSystem& s) { s.LateFrame(); });
   ForEachSystem([&](WorldSystem& s) { s.Render(); });
   ProcessDestroys();
+  time_.framePhase = FramePhase::BetweenFrames;
   gCurrent = saved;
 }
 

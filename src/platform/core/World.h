@@ -162,7 +162,6 @@ class World {
     double at;
   };
   std::vector<TimedDestroy> timedDestroys_;
-  double accumulator_ = 0.0;
   std::uint64_t structureVersion_ = 0;
   bool liveDirty_ = false;
   std::vector<std::unique_ptr<WorldSystem>> systems_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -19,7 +20,7 @@
 namespace bf {
 
 namespace {
-constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 // A frame that took longer (a stall, a breakpoint) counts as this long.
 constexpr double kLongestFrame = 0.1;
 }  // namespace
@@ -54,6 +55,15 @@ void RunWindowFrames(Window& window, GlBackend& backend, int frames, const Windo
   }
 }
 
+void HandleFullscreenKey(Window& window, const std::function<void()>& fullscreenKey) {
+  if (!Input::GetKeyDown(Key::F11)) return;
+  if (fullscreenKey) {
+    fullscreenKey();
+  } else {
+    window.ToggleFullscreen();
+  }
+}
+
 int RunInWindow(World& world, Window& window, const HostOptions& options) {
   auto created = GlBackend::Create(window.gles());
   if (!created) return 1;
@@ -65,12 +75,22 @@ int RunInWindow(World& world, Window& window, const HostOptions& options) {
   AudioSystem::AddWithDevice(world);
   world.ProvideService<DisplayMode>(&window);
 
-  // A run that takes pictures or plays a script steps fixed frames, so it does not depend on the machine's speed.
+  // A run that takes pictures or plays a script ticks one frame per picture,
+  // so it does not depend on the machine's speed; a player's run ticks the
+  // whole frames the display's pace makes due.
   const bool fixedStep = !options.screenshot.empty() || !options.shots.empty() || options.beforeFrame;
+  FrameClock clock;
   int result = 0;
   RunWindowFrames(window, *backend, options.frames, [&](int frame, double elapsed) {
     if (options.beforeFrame) options.beforeFrame(frame);
-    world.Tick(static_cast<float>(fixedStep ? kFrameSeconds : elapsed));
+    const int due = fixedStep ? 1 : clock.Due(elapsed);
+    if (due == 0) world.Redraw();
+    for (int i = 0; i < due; ++i) {
+      world.Tick(kFrameSeconds);
+      // The player's own picture, of the frame as drawn (its notice shows from the next one).
+      if (Input::GetKeyDown(Key::F12)) SavePlayerScreenshot(world, backend->ReadPixels());
+      HandleFullscreenKey(window, options.fullscreenKey);
+    }
     if (frame == 1 && Camera::allCameras().empty()) log::Warn("nothing to draw: the scene has no enabled camera");
     if (frame == options.frames && !options.screenshot.empty() && !WriteScreenshot(*backend, options.screenshot)) {
       result = 1;
@@ -78,8 +98,6 @@ int RunInWindow(World& world, Window& window, const HostOptions& options) {
     for (const auto& [at, file] : options.shots) {
       if (at == frame && !WriteScreenshot(*backend, file)) result = 1;
     }
-    // The player's own picture, of the frame as drawn (its notice shows from the next one).
-    if (Input::GetKeyDown(Key::F12)) SavePlayerScreenshot(world, backend->ReadPixels());
     return true;
   });
   world.WithdrawService<DisplayMode>(&window);

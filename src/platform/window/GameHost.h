@@ -1,7 +1,8 @@
 #pragma once
-// Runs a world in a window: about 60 frames a second, each frame polls the
-// window's events, ticks the world (which draws through the GL back-end) and
-// shows the result. F12 keeps the frame as the player's screenshot
+// Runs a world in a window: about 60 pictures a second, each one polls the
+// window's events, ticks the world by the whole frames of 1/60 s the real
+// time since the last one makes due (FrameClock; it draws through the GL
+// back-end, or is only redrawn when no frame is due) and shows the result. F12 keeps the frame as the player's screenshot
 // (PlayerScreenshots.h). The window is the world's DisplayMode meanwhile.
 #include <functional>
 #include <string>
@@ -21,7 +22,13 @@ struct HostOptions {
   std::vector<std::pair<int, std::string>> shots;
   // Runs before each frame (numbered from 1) is ticked: scripted input goes in here.
   std::function<void(int frame)> beforeFrame;
+  // F11 was pressed: full screen on or off (the game stores the player's
+  // choice); none toggles the window alone.
+  std::function<void()> fullscreenKey;
 };
+
+// F11 of the frame just ticked, if pressed: `fullscreenKey`, or the window's own toggle.
+void HandleFullscreenKey(Window& window, const std::function<void()>& fullscreenKey);
 
 // Returns the process exit code: 0 done, 1 failure (no back-end, screenshot not written).
 int RunInWindow(World& world, Window& window, const HostOptions& options);

@@ -221,7 +221,6 @@ bool Window::PollEvents() {
         const Key key = KeyOf(e.key.keysym.sym);
         if (key == Key::None) break;
         if (e.type == SDL_KEYDOWN) {
-          if (key == Key::F11) ToggleFullscreen();
           InputQueue::KeyDown(key);
         } else {
           InputQueue::KeyUp(key);

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: SDL2 with an OpenGL 3.3 core context (OpenGL ES 3.0
-// where core is not offered), resizable, vsync, F11 for fullscreen. The game
+// where core is not offered), resizable, vsync, full screen or not (F11 asks
+// the window's host, HostOptions::fullscreenKey, which stores it). The game
 // area keeps the 1280x720 aspect inside it, with black bars around.
 // Window events become input events (Input.h) in game screen pixels, and so
 // do the buttons of gamepads (Gamepads.h).
