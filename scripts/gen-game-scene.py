@@ -32,6 +32,12 @@ VEHICLES = ["Bicycle", "Shopping Cart", "Wheelchair", "Skateboard", "Go Kart", "
             "Quad Bike", "Sports Car", "Jeep", "Bathtub", "Rocket Sled", "Vespa", "Moto", "Moto 2", "Tractor",
             "Truck", "Bulldozer", "Sleigh"]
 
+# The replay bar's buttons, left to right: node, text, language key, width. The speeds are figures, and
+# the pause button's text (pause or play) is written by the bar.
+REPLAY_BUTTONS = [("BtnSpeed1", "1x", None, 84), ("BtnSpeedQuarter", "0.25x", None, 104),
+                  ("BtnSpeedTenth", "0.1x", None, 90), ("BtnPause", "Pause", None, 140),
+                  ("BtnStep", "Step", "ReplayStep", 130), ("BtnBack", "Back", "ReplayBack", 128)]
+
 # Hazards the menu's showcase crashes into: each one breaks, throws or cuts the rider in plain view.
 SHOWCASE_PROPS = ["Brick Wall", "Saw", "Bomb", "Chain Ball", "Bouncy", "Steam"]
 
@@ -190,10 +196,19 @@ def run_screen():
     coin_popup = label("TxtCoin", "+0", 48, anchor=(1, 1), box=(200, 60), pos=(-20, -100), color=GOLD,
                        active=False)
     # The replay screen's bar, bottom centre, left of the force button; its texts come from ReplayBar.
-    replay_bar = panel("PnlReplay", (0.5, 0), (700, 126), (-50, 14), [
-        label("TxtState", "", 30, anchor=(0, 1), box=(500, 48), pos=(18, -6), align="Left", color=GOLD),
-        label("TxtTime", "", 30, anchor=(1, 1), box=(170, 48), pos=(-18, -6), align="Right"),
-        label("TxtKeys", "", 19, anchor=(0.5, 0), box=(670, 62), pos=(0, 6)),
+    # Its buttons are pictures the replay screen hit-tests itself: the replayed world takes no input.
+    replay_buttons = []
+    x = 16
+    for name, text, key, width in REPLAY_BUTTONS:
+        replay_buttons.append(node(name, [rect((0, 0), (width, 54), (x, 58)),
+                                          {"type": "Picture", "color": BLUE, "cornerRadius": 14}],
+                                   [text_child(text, 26, key=key)]))
+        x += width + 12
+    replay_bar = panel("PnlReplay", (0.5, 0), (760, 176), (-50, 14), [
+        label("TxtState", "", 30, anchor=(0, 1), box=(540, 46), pos=(18, -4), align="Left", color=GOLD),
+        label("TxtTime", "", 30, anchor=(1, 1), box=(180, 46), pos=(-18, -4), align="Right"),
+        *replay_buttons,
+        label("TxtKeys", "", 17, anchor=(0.5, 0), box=(740, 48), pos=(0, 6)),
     ], active=False)
 
     # Shown by the menus when a run starts.
@@ -362,7 +377,10 @@ def scene():
             {"name": "ReplayBar", "components": [{"type": "ReplayBar", "_PnlReplay": "Canvas/PnlReplay",
                                                    "_TxtState": "Canvas/PnlReplay/TxtState",
                                                    "_TxtTime": "Canvas/PnlReplay/TxtTime",
-                                                   "_TxtKeys": "Canvas/PnlReplay/TxtKeys"}]},
+                                                   "_TxtKeys": "Canvas/PnlReplay/TxtKeys",
+                                                   **{"_" + name: "Canvas/PnlReplay/" + name
+                                                      for name, _, _, _ in REPLAY_BUTTONS},
+                                                   "_TxtPause": "Canvas/PnlReplay/BtnPause/Text"}]},
         ],
     }
 

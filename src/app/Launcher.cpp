@@ -15,6 +15,7 @@
 #include "app/SimCommandLine.h"
 #include "app/Simulator.h"
 #include "game/PlayerSettings.h"
+#include "localization/LanguageSetting.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
@@ -127,18 +128,28 @@ int WatchReplayFile(const LaunchOptions& options) {
   }
   std::optional<InputScript> script;
   if (!LoadScript(options, true, script)) return 1;
-  ReplayViewer viewer(*read.recording, options.replay);
+  // The player's language and volumes, when the save can be read (another copy may hold it).
+  std::string language;
+  ReplayViewer::Options shown;
+  if (const LaunchSave save = OpenLaunchSave(options.dataDir, true); save.store) {
+    language = save.store->GetString(kLanguageKey, kDefaultLanguage);
+    const PlayerSettings prefs(*save.store);
+    shown.mix = {prefs.masterVolume(), prefs.musicVolume(), prefs.effectsVolume()};
+  }
+  ReplayViewer viewer(*read.recording, options.replay, language);
   std::string why;
   if (!viewer.Open(why)) {
     std::fprintf(stderr, "bonefall: replay %s: %s\n", options.replay.c_str(), why.c_str());
     return 2;
   }
-  ReplayViewer::Options shown;
   shown.frames = FramesToRun(options, script);
   shown.screenshot = options.screenshot;
   if (script) {
     shown.shots = script->Shots();
-    shown.beforeFrame = [&script](int frame) { script->QueueFrame(frame); };
+    shown.beforeFrame = [&script](int frame) {
+      script->QueueFrame(frame);
+      return frame;
+    };
   }
   return viewer.Run(*window, shown);
 }
@@ -175,14 +186,22 @@ int Play(const LaunchOptions& options) {
   // The player's window size and full screen from the first frame on.
   world->ProvideService<DisplayMode>(window.get());
   PlayerSettings::ApplyDisplay(*world);
-  world->SetService<ReplayWatcher>(std::make_unique<WindowReplayWatcher>(*world, *window));
+  // A script counts the pictures of every screen, the replay screen opened over the game too.
+  int scriptFrame = 0;
+  const auto scripted = [&script, &scriptFrame](int) {
+    script->QueueFrame(++scriptFrame);
+    return scriptFrame;
+  };
+  auto watcher = std::make_unique<WindowReplayWatcher>(*world, *window);
+  if (script) watcher->SetScript(scripted, script->Shots());
+  world->SetService<ReplayWatcher>(std::move(watcher));
   HostOptions host;
   host.frames = frames;
   host.fullscreenKey = [&world] { PlayerSettings::ToggleFullScreen(*world); };
   host.screenshot = options.screenshot;
   if (script) {
     host.shots = script->Shots();
-    host.beforeFrame = [&script](int frame) { script->QueueFrame(frame); };
+    host.beforeFrame = scripted;
   }
   const int result = RunInWindow(*world, *window, host);
   // Scene objects go before the window and its GL context.

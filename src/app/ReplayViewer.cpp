@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/QuietScene.h"
-#include "localization/GameLanguage.h"
 #include "localization/LanguageSetting.h"
 #include "menus/ReplayBar.h"
 #include "platform/core/FrameClock.h"
@@ -19,6 +18,7 @@
 #include "platform/window/GameHost.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "profile/ProfileKeys.h"
 #include "run/CameraFl.h"
 #include "run/ReplayShelf.h"
 
@@ -31,8 +31,8 @@ constexpr float kFarthestOrtho = 60.0f;
 constexpr const char* kDailyRewardCanvas = "DailyCanvas";
 }  // namespace
 
-ReplayViewer::ReplayViewer(RunRecording recording, std::filesystem::path file)
-    : recording_(std::move(recording)), file_(std::move(file)) {}
+ReplayViewer::ReplayViewer(RunRecording recording, std::filesystem::path file, std::string language)
+    : recording_(std::move(recording)), file_(std::move(file)), language_(std::move(language)) {}
 
 ReplayViewer::~ReplayViewer() {
   // The scene goes before the driver that points into it.
@@ -49,7 +49,12 @@ bool ReplayViewer::Open(std::string& why) {
   follow_ = nullptr;
   backend_ = nullptr;
   world_ = std::make_unique<World>(WorldOptions{recording_.seed, {}});
-  world_->SetService(SettingsStore::InMemory());
+  SettingsStore* save = world_->SetService(SettingsStore::InMemory());
+  // Stored before the scene is made, whose labels take their texts as they
+  // wake, in a save that is no first launch's, which would be wiped and take
+  // the system's language.
+  save->SetString(keys::kNew, keys::kNewValue);
+  if (!language_.empty()) save->SetString(kLanguageKey, language_);
   world_->AddSystem(std::make_unique<RenderSystem>(*world_));
   const std::optional<QuietScene> scene = OpenQuietScene(*world_);
   if (!scene) {
@@ -72,26 +77,52 @@ bool ReplayViewer::Open(std::string& why) {
   return true;
 }
 
-bool ReplayViewer::Attach(Window& window) {
+bool ReplayViewer::Attach(Window& window, const AudioSystem::Mix& mix) {
   auto created = GlBackend::Create(window.gles());
   if (!created) return false;
   backend_ = created.get();
   world_->GetSystem<RenderSystem>()->SetBackend(std::move(created));
+  AudioSystem::AddWithDevice(*world_).SetMix(mix);
   return true;
 }
 
-bool ReplayViewer::Steer(bool& restart) {
-  if (Input::GetKeyDown(Key::Escape)) return false;
-  if (Input::GetKeyDown(Key::Space)) paused_ = !paused_;
-  if (Input::GetKeyDown(Key::RightArrow)) {
-    paused_ = true;
-    step_ = true;
-  }
-  for (int i = 0; i < kSpeedCount; ++i) {
-    if (Input::GetKeyDown(static_cast<Key>(static_cast<int>(Key::Alpha1) + i))) {
-      speed_ = i;
-      clock_ = FrameClock();
+// The bar's button a click is on, or the key standing for one.
+ReplayControl ReplayViewer::ControlAsked() const {
+  if (Input::GetMouseButtonDown(0) && bar_) {
+    if (const ReplayControl clicked = bar_->ControlAt(Input::mousePosition()); clicked != ReplayControl::None) {
+      return clicked;
     }
+  }
+  constexpr std::pair<Key, ReplayControl> kKeys[] = {
+      {Key::Escape, ReplayControl::Back},         {Key::Space, ReplayControl::Pause},
+      {Key::RightArrow, ReplayControl::Step},     {Key::Alpha1, ReplayControl::Speed1},
+      {Key::Alpha2, ReplayControl::SpeedQuarter}, {Key::Alpha3, ReplayControl::SpeedTenth}};
+  for (const auto& [key, control] : kKeys) {
+    if (Input::GetKeyDown(key)) return control;
+  }
+  return ReplayControl::None;
+}
+
+bool ReplayViewer::Steer(bool& restart) {
+  const ReplayControl control = ControlAsked();
+  switch (control) {
+    case ReplayControl::Back:
+      return false;
+    case ReplayControl::Pause:
+      paused_ = !paused_;
+      break;
+    case ReplayControl::Step:
+      paused_ = true;
+      step_ = true;
+      break;
+    case ReplayControl::Speed1:
+    case ReplayControl::SpeedQuarter:
+    case ReplayControl::SpeedTenth:
+      speed_ = static_cast<int>(control) - static_cast<int>(ReplayControl::Speed1);
+      clock_ = FrameClock();
+      break;
+    case ReplayControl::None:
+      break;
   }
   if (Input::GetKeyDown(Key::C) && free_) {
     free_ = false;
@@ -101,12 +132,13 @@ bool ReplayViewer::Steer(bool& restart) {
     if (auto renamed = ReplayShelf(file_.parent_path()).Star(file_, !ReplayShelf::IsStarred(file_))) file_ = *renamed;
   }
   if (Input::GetKeyDown(Key::R)) restart = true;
-  MoveCamera();
+  // A click on a button is no drag of the camera.
+  MoveCamera(control == ReplayControl::None);
   return true;
 }
 
 // A drag moves the view (the world follows the pointer); the wheel or Up and Down zoom.
-void ReplayViewer::MoveCamera() {
+void ReplayViewer::MoveCamera(bool mayDrag) {
   Camera* camera = follow_ ? follow_->GetComponent<Camera>() : nullptr;
   if (!camera) return;
   const Vec2 pointer = Input::mousePosition();
@@ -115,7 +147,7 @@ void ReplayViewer::MoveCamera() {
   if (Input::GetKey(Key::DownArrow)) zoom -= 0.25f;
   Vec2 moved(0.0f);
   if (Input::GetMouseButtonDown(0)) {
-    dragging_ = true;
+    dragging_ = mayDrag;
   } else if (dragging_) {
     moved = pointer - lastPointer_;
   }
@@ -135,6 +167,8 @@ void ReplayViewer::MoveCamera() {
 
 void ReplayViewer::Play(double elapsed) {
   const bool ended = driver_->Finished();
+  // The run's sounds at the replay's speed, held while it stands still.
+  AudioSystem::Of(*world_).SetPlaybackRate(ended || paused_ ? 0.0f : kSpeeds[speed_]);
   int frames = 0;
   if (!ended && step_) {
     frames = 1;
@@ -150,6 +184,7 @@ void ReplayViewer::Present() {
   if (!bar_) return;
   ReplayBarView view;
   view.speed = kSpeeds[speed_];
+  view.speedIndex = speed_;
   view.paused = paused_;
   view.ended = driver_->Finished();
   view.freeCamera = free_;
@@ -159,21 +194,13 @@ void ReplayViewer::Present() {
   bar_->Present(view);
 }
 
-// The bar speaks the player's language; the replayed world's own save knows none.
-void ReplayViewer::ApplyLanguage(const std::string& language) {
-  if (language.empty()) return;
-  StoreLanguage(language);
-  GameLanguage::ClearCache();
-}
-
 int ReplayViewer::Run(Window& window, const Options& options) {
-  ApplyLanguage(options.language);
-  if (!Attach(window)) return 1;
+  if (!Attach(window, options.mix)) return 1;
   int result = 0;
   // Pictures and scripts take one picture per 1/60 s, whatever the machine's speed.
   const bool fixedStep = !options.screenshot.empty() || !options.shots.empty() || options.beforeFrame;
   RunWindowFrames(window, *backend_, options.frames, [&](int frame, double elapsed) {
-    if (options.beforeFrame) options.beforeFrame(frame);
+    const int scripted = options.beforeFrame ? options.beforeFrame(frame) : frame;
     InputFrame::Advance();
     bool restart = false;
     const bool open = Steer(restart);
@@ -183,19 +210,18 @@ int ReplayViewer::Run(Window& window, const Options& options) {
     if (!open) return false;
     if (restart) {
       std::string why;
-      if (!Open(why) || !Attach(window)) {
+      if (!Open(why) || !Attach(window, options.mix)) {
         log::Error("replay: cannot start again: {}", why);
         result = 1;
         return false;
       }
-      ApplyLanguage(options.language);
     }
     Present();
     Play(fixedStep ? FrameClock::kFrameSeconds : elapsed);
     const bool last = frame == options.frames;
     if (last && !options.screenshot.empty() && !WriteScreenshot(*backend_, options.screenshot)) result = 1;
     for (const auto& [at, file] : options.shots) {
-      if (at == frame && !WriteScreenshot(*backend_, file)) result = 1;
+      if (at == scripted && !WriteScreenshot(*backend_, file)) result = 1;
     }
     return true;
   });

@@ -1,8 +1,10 @@
 #pragma once
 // The replay screen: a recording played again exactly in a world of its own
 // and shown in the window at 1x, 0.25x or 0.1x, with pause, single frames and
-// a free camera. The player steers it with the keyboard and mouse, which the
-// replayed world never sees, so nothing can change what happens in it:
+// a free camera, with the run's sounds at the replay's speed. The player
+// steers it with the bar's buttons (the speeds, pause, step, back), the
+// keyboard and the mouse, which the replayed world never sees, so nothing can
+// change what happens in it:
 //
 //   Space pause, Right one frame, 1 2 3 the speed, drag and the wheel (or Up
 //   and Down) move and zoom the camera, C follows the stick man again, S stars
@@ -18,6 +20,8 @@
 #include <vector>
 
 #include "app/ReplayDriver.h"
+#include "menus/ReplayBar.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Math.h"
 #include "run/RunRecording.h"
@@ -26,7 +30,6 @@ namespace bf {
 
 class CameraFl;
 class GlBackend;
-class ReplayBar;
 class Window;
 class World;
 
@@ -36,13 +39,15 @@ class ReplayViewer {
     int frames = 0;  // display frames to run; 0: until closed
     std::vector<std::pair<int, std::string>> shots;  // pictures of chosen display frames
     std::string screenshot;                          // a picture of the last one
-    std::function<void(int frame)> beforeFrame;      // scripted input
-    std::string language;                            // the player's language; empty: the default
+    // Scripted input; answers the frame's number in the script, by which `shots` are taken.
+    std::function<int(int frame)> beforeFrame;
     std::function<void()> fullscreenKey;             // F11; none toggles the window alone
+    AudioSystem::Mix mix;                            // the player's volumes
   };
 
   // `file`: the kept replay it came from, for its star; empty when it has none.
-  ReplayViewer(RunRecording recording, std::filesystem::path file);
+  // `language`: the player's, for every text of the screen; empty: the default.
+  ReplayViewer(RunRecording recording, std::filesystem::path file, std::string language = {});
   ~ReplayViewer();
 
   // False, with the reason in one line, when the recording cannot be played.
@@ -51,21 +56,26 @@ class ReplayViewer {
   // Shows the replay in `window` until it is closed; the process exit code.
   int Run(Window& window, const Options& options);
 
+  // The replayed world once opened (none before), as the screen shows it.
+  World* world() const { return world_.get(); }
+
   static constexpr int kSpeedCount = 3;
   static constexpr float kSpeeds[kSpeedCount] = {1.0f, 0.25f, 0.1f};
 
  private:
-  bool Attach(Window& window);
+  // Draws and sounds through the window's devices.
+  bool Attach(Window& window, const AudioSystem::Mix& mix);
   // The player's keys and mouse of this display frame; false to close.
   bool Steer(bool& restart);
-  void MoveCamera();
-  void ApplyLanguage(const std::string& language);
+  ReplayControl ControlAsked() const;
+  void MoveCamera(bool mayDrag);
   // Plays the run frames `elapsed` real seconds make due at the chosen speed.
   void Play(double elapsed);
   void Present();
 
   RunRecording recording_;
   std::filesystem::path file_;
+  std::string language_;
   std::unique_ptr<World> world_;
   std::unique_ptr<ReplayDriver> driver_;
   GlBackend* backend_ = nullptr;

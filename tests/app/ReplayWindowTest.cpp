@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -22,35 +23,53 @@ namespace {
 
 const test::Rgb kGold{0xff, 0xd5, 0x4a};
 
-TEST(ReplayWindow, PauseHoldsStepMovesAndTheRunEndsAsRecorded) {
-  if (!test::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed; no display to draw on";
+// A run of map 2 recorded by the simulator, to be shown on the replay screen.
+class ReplayWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!test::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed; no display to draw on";
+    const test::CommandOutcome recorded = test::RunBonefall(
+        "sim --json --map 2 --vehicle 14 --force 0.8 --max-seconds 3 --seed 22 --data-dir " + (dir / "data").string(),
+        test::Stderr::Drop);
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    std::ifstream in(file);
+    replay = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(replay.is_object());
+  }
+  // The replay screen of the run, steered by `steps` (an input script), for `frames` display frames.
+  test::CommandOutcome Show(const std::string& steps, long long frames) const {
+    std::ofstream(dir / "steps.txt") << steps;
+    return test::RunCommand(test::InVirtualDisplay(std::string(BONEFALL_BINARY) + " --replay " + file + " --input " +
+                                                   (dir / "steps.txt").string() + " --frames " +
+                                                   std::to_string(frames)));
+  }
   test::TempDir dir;
-  const test::CommandOutcome recorded = test::RunBonefall(
-      "sim --json --map 2 --vehicle 14 --force 0.8 --max-seconds 3 --seed 22 --data-dir " + (dir / "data").string(),
-      test::Stderr::Drop);
-  ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
   const std::string file = (dir / "data" / "replays" / "replay-000001.json").string();
-  std::ifstream in(file);
-  const nlohmann::json replay = nlohmann::json::parse(in, nullptr, false);
-  ASSERT_TRUE(replay.is_object());
+  nlohmann::json replay;
+};
+
+bool Same(const PngImage& a, const PngImage& b) {
+  return test::CountDifferent(a, b, 0, 0, a.width, a.height, 2) == 0;
+}
+
+TEST_F(ReplayWindow, PauseHoldsStepMovesAndTheRunEndsAsRecorded) {
   const long long runFrames = replay["end_frame"].get<long long>() - replay["watch_from"].get<long long>();
 
   // Paused from display frame 20 to 55 with one step at 45; 40 display frames
   // at 0.25x play 10 run frames; then 1x to the end, which the last picture shows.
   const long long frames = runFrames + 100;
-  std::ofstream(dir / "steps.txt") << "20 key Space\n"
-                                   << "30 shot " << (dir / "paused1.png").string() << "\n"
-                                   << "40 shot " << (dir / "paused2.png").string() << "\n"
-                                   << "45 key Right\n"
-                                   << "50 shot " << (dir / "stepped.png").string() << "\n"
-                                   << "55 key Space\n"
-                                   << "60 key 2\n"
-                                   << "100 key 1\n"
-                                   << "110 key Up\n"
-                                   << frames << " shot " << (dir / "end.png").string() << "\n";
-  const test::CommandOutcome shown = test::RunCommand(test::InVirtualDisplay(
-      std::string(BONEFALL_BINARY) + " --replay " + file + " --input " + (dir / "steps.txt").string() +
-      " --frames " + std::to_string(frames)));
+  std::ostringstream steps;
+  steps << "20 key Space\n"
+        << "30 shot " << (dir / "paused1.png").string() << "\n"
+        << "40 shot " << (dir / "paused2.png").string() << "\n"
+        << "45 key Right\n"
+        << "50 shot " << (dir / "stepped.png").string() << "\n"
+        << "55 key Space\n"
+        << "60 key 2\n"
+        << "100 key 1\n"
+        << "110 key Up\n"
+        << frames << " shot " << (dir / "end.png").string() << "\n";
+  const test::CommandOutcome shown = Show(steps.str(), frames);
   if (test::NoDisplayOpened(shown.output)) GTEST_SKIP() << "no display could be opened: " << shown.output;
   ASSERT_EQ(shown.exitCode, 0) << shown.output;
   EXPECT_EQ(shown.output.find("did not follow"), std::string::npos) << shown.output;
@@ -67,6 +86,28 @@ TEST(ReplayWindow, PauseHoldsStepMovesAndTheRunEndsAsRecorded) {
   EXPECT_GT(test::CountDifferent(*paused2, *stepped, 0, 0, w, h, 2), 0) << "a step plays one frame";
   // The bar's gold state line, top centre.
   EXPECT_GT(test::CountNear(*paused1, w / 2 - 330, 0, w / 2 + 150, h / 4, kGold, 40), 200);
+}
+
+TEST_F(ReplayWindow, TheBarsButtonsPauseStepSlowDownAndCloseIt) {
+  // The bar's buttons, centre points of the 1280x720 screen.
+  const std::string pause = "tap 610 621\n", step = "tap 757 621\n", quarter = "tap 374 621\n",
+                    back = "tap 898 621\n";
+  const std::string steps = "20 " + pause + "30 shot " + (dir / "paused1.png").string() + "\n" + "40 shot " +
+                            (dir / "paused2.png").string() + "\n" + "45 " + step + "50 shot " +
+                            (dir / "stepped.png").string() + "\n" + "55 " + pause + "60 " + quarter + "100 " + back;
+  const test::CommandOutcome shown = Show(steps, 400);
+  if (test::NoDisplayOpened(shown.output)) GTEST_SKIP() << "no display could be opened: " << shown.output;
+  ASSERT_EQ(shown.exitCode, 0) << shown.output;
+  const auto paused1 = ReadPng(dir / "paused1.png"), paused2 = ReadPng(dir / "paused2.png"),
+             stepped = ReadPng(dir / "stepped.png");
+  ASSERT_TRUE(paused1 && paused2 && stepped);
+  EXPECT_TRUE(Same(*paused1, *paused2)) << "paused, the picture holds";
+  EXPECT_FALSE(Same(*paused2, *stepped)) << "a step plays a frame";
+  // From its press: 19 frames at 1x, one step, 5 more at 1x, then 40 pictures
+  // at 0.25x play 10 frames, and Back closes it on picture 100.
+  const long long closedAt = replay["watch_from"].get<long long>() + 19 + 1 + 5 + 10;
+  EXPECT_NE(shown.output.find("replay closed at frame " + std::to_string(closedAt) + " of "), std::string::npos)
+      << shown.output;
 }
 
 // Map 1 from its run screen: a first launch, a reset request whose advert
@@ -87,7 +128,7 @@ nlohmann::json EventOf(const nlohmann::json& replay, const std::string& action, 
   return nullptr;
 }
 
-TEST(ReplayWindow, ARunPlayedInTheWindowReplaysFieldByField) {
+TEST(WindowRecording, ARunPlayedInTheWindowReplaysFieldByField) {
   if (!test::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed; no display to draw on";
   test::TempDir dir;
   test::SeenTodaySave(dir / "data");

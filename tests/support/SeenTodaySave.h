@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-namespace bf {
-class SettingsStore;
-}
+#include "platform/settings/SettingsStore.h"
 
 namespace bf::test {
 

@@ -34,7 +34,7 @@ AudioSystem& AudioSystem::AddWithDevice(World& world) {
     for (auto& voice : existing->voices_) existing->Release(voice);
     existing->backend_ = std::move(device);
     for (auto& voice : existing->voices_) {
-      voice.handle = existing->backend_->Start(voice.clip, existing->ParamsOf(voice), voice.time);
+      voice.handle = existing->backend_->Start(voice.clip, existing->HeardParams(voice), voice.time);
     }
     return *existing;
   }
@@ -50,7 +50,7 @@ int AudioSystem::Start(AudioSource& source, const AudioClip& clip, float volumeS
   voice.clip = clip;
   voice.volumeScale = volumeScale;
   voice.oneShot = oneShot;
-  voice.handle = backend_->Start(clip, ParamsOf(voice), 0.0f);
+  voice.handle = backend_->Start(clip, HeardParams(voice), 0.0f);
   voices_.push_back(std::move(voice));
   return voices_.back().id;
 }
@@ -87,7 +87,7 @@ void AudioSystem::StopAll(const AudioSource& source) {
 void AudioSystem::SetPaused(int voice, bool paused) {
   if (Voice* v = Find(voice)) {
     v->paused = paused;
-    backend_->Update(v->handle, ParamsOf(*v), paused || appPaused_ || AudioListener::pause);
+    backend_->Update(v->handle, HeardParams(*v), paused || appPaused_ || AudioListener::pause);
   }
 }
 
@@ -116,6 +116,15 @@ void AudioSystem::RemoveListener(const AudioListener* listener) {
   if (listener_.Get() == listener) listener_.Reset();
 }
 
+void AudioSystem::SetPlaybackRate(float rate) {
+  rate = std::max(0.0f, rate);
+  if (rate == rate_) return;
+  rate_ = rate;
+  // At once: a world held still (its replay opened over it) does not tick to pass it on.
+  const bool silent = appPaused_ || AudioListener::pause;
+  for (const Voice& v : voices_) backend_->Update(v.handle, HeardParams(v), silent || v.paused);
+}
+
 void AudioSystem::SetMix(const Mix& mix) {
   mix_ = {Clamp01(mix.master), Clamp01(mix.music), Clamp01(mix.effects)};
 }
@@ -135,11 +144,20 @@ VoiceParams AudioSystem::ParamsOf(const Voice& voice) const {
   return params;
 }
 
+VoiceParams AudioSystem::HeardParams(const Voice& voice) const {
+  VoiceParams params = ParamsOf(voice);
+  params.pitch *= rate_;
+  return params;
+}
+
 void AudioSystem::LateFrame() {
   const bool silent = appPaused_ || AudioListener::pause;
   backend_->SetListener(ListenerPosition(), silent);
 
-  const float dt = world_.time().unscaledDeltaTime;
+  // A redraw of a world that did not tick (a paused replay) moves no voice on.
+  const int frame = world_.time().frameCount;
+  const float dt = frame != lastFrame_ ? world_.time().unscaledDeltaTime : 0.0f;
+  lastFrame_ = frame;
   std::erase_if(voices_, [&](Voice& v) {
     if (!v.source) {
       Release(v);
@@ -157,7 +175,7 @@ void AudioSystem::LateFrame() {
         v.time = std::fmod(v.time, length);
       }
     }
-    backend_->Update(v.handle, params, silent || v.paused);
+    backend_->Update(v.handle, HeardParams(v), silent || v.paused);
     return false;
   });
 }

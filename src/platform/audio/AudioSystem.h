@@ -52,6 +52,10 @@ class AudioSystem final : public WorldSystem {
   AudioBackend& backend() { return *backend_; }
   // Heard from the next frame on, by voices already sounding too.
   void SetMix(const Mix& mix);
+  // How fast the world's time runs against real time (a slow replay's 0.25;
+  // 0 while it is paused or held still): every voice is heard at that rate,
+  // from now on, and its clip still advances with the world's frames.
+  void SetPlaybackRate(float rate);
   const Mix& mix() const { return mix_; }
 
   void LateFrame() override;
@@ -71,6 +75,8 @@ class AudioSystem final : public WorldSystem {
   Voice* Find(int voice);
   const Voice* Find(int voice) const;
   VoiceParams ParamsOf(const Voice& voice) const;
+  // As the device plays it: at the playback rate.
+  VoiceParams HeardParams(const Voice& voice) const;
   void Release(Voice& voice);
 
   World& world_;
@@ -80,6 +86,8 @@ class AudioSystem final : public WorldSystem {
   int nextId_ = 1;
   bool appPaused_ = false;
   Mix mix_;
+  float rate_ = 1.0f;
+  int lastFrame_ = -1;
 };
 
 }  // namespace bf

@@ -82,7 +82,7 @@ int RunInWindow(World& world, Window& window, const HostOptions& options) {
   FrameClock clock;
   int result = 0;
   RunWindowFrames(window, *backend, options.frames, [&](int frame, double elapsed) {
-    if (options.beforeFrame) options.beforeFrame(frame);
+    const int scripted = options.beforeFrame ? options.beforeFrame(frame) : frame;
     const int due = fixedStep ? 1 : clock.Due(elapsed);
     if (due == 0) world.Redraw();
     for (int i = 0; i < due; ++i) {
@@ -96,7 +96,7 @@ int RunInWindow(World& world, Window& window, const HostOptions& options) {
       result = 1;
     }
     for (const auto& [at, file] : options.shots) {
-      if (at == frame && !WriteScreenshot(*backend, file)) result = 1;
+      if (at == scripted && !WriteScreenshot(*backend, file)) result = 1;
     }
     return true;
   });

@@ -20,8 +20,11 @@ struct HostOptions {
   std::string screenshot;  // write the last frame here (PNG), read back from the frame buffer
   // Pictures of chosen frames (frame number from 1, PNG file), written once the frame is drawn.
   std::vector<std::pair<int, std::string>> shots;
-  // Runs before each frame (numbered from 1) is ticked: scripted input goes in here.
-  std::function<void(int frame)> beforeFrame;
+  // Runs before each frame (numbered from 1) is ticked: scripted input goes
+  // in here. It answers the frame's number in the script, by which `shots`
+  // are taken: a script goes on over a screen opened within a frame (the
+  // replay screen), whose pictures count too.
+  std::function<int(int frame)> beforeFrame;
   // F11 was pressed: full screen on or off (the game stores the player's
   // choice); none toggles the window alone.
   std::function<void()> fullscreenKey;
