@@ -170,5 +170,34 @@ TEST(WindowRecording, ARunPlayedInTheWindowReplaysFieldByField) {
   }
 }
 
+// The end panel's "Watch replay" in the window: the replay screen opens over
+// the game, the script goes on over it, and Escape brings the end panel back.
+TEST(WindowRecording, WatchReplayOpensOverTheGameAndEscapeComesBack) {
+  if (!test::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed; no display to draw on";
+  test::TempDir dir;
+  test::SeenTodaySave(dir / "data")->SetInt("CanShowAds", 0);
+  std::ofstream(dir / "watch.txt") << "265 pad A 45\n"
+                                   << "790 shot " << (dir / "panel.png").string() << "\n"
+                                   << "800 tap 630 600\n"  // Watch replay
+                                   << "830 shot " << (dir / "replay.png").string() << "\n"
+                                   << "840 key Escape\n"
+                                   << "870 shot " << (dir / "back.png").string() << "\n";
+  const test::CommandOutcome played = test::RunCommand(test::InVirtualDisplay(
+      std::string(BONEFALL_BINARY) + " --clock \"2026-03-10 09:00:00\" --map 1 --input " +
+      (dir / "watch.txt").string() + " --data-dir " + (dir / "data").string()));
+  if (test::NoDisplayOpened(played.output)) GTEST_SKIP() << "no display could be opened: " << played.output;
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_NE(played.output.find("replay closed at frame"), std::string::npos) << played.output;
+  EXPECT_EQ(played.output.find("did not follow"), std::string::npos) << played.output;
+  const auto panel = ReadPng(dir / "panel.png"), replay = ReadPng(dir / "replay.png"), back = ReadPng(dir / "back.png");
+  ASSERT_TRUE(panel && replay && back);
+  const test::Rgb kPurple{0x8e, 0x6c, 0xf0};
+  // The Watch replay button's left end, and the replay bar's gold title where the end panel was.
+  EXPECT_TRUE(test::Near(test::PixelAt(*panel, 535, 600), kPurple, 16)) << "the end panel offers the replay";
+  EXPECT_GT(test::CountNear(*replay, 220, 535, 420, 580, kGold, 40), 100) << "the replay screen's bar";
+  EXPECT_FALSE(test::Near(test::PixelAt(*replay, 535, 600), kPurple, 16));
+  EXPECT_TRUE(Same(*panel, *back)) << "the game is where it was";
+}
+
 }  // namespace
 }  // namespace bf
