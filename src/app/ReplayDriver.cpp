@@ -88,7 +88,8 @@ void ReplayDriver::ApplyUpTo(FramePhase phase) {
     }
     if (!diverged_ && (StepNow() != event.step || frame() != event.frame)) {
       diverged_ = true;
-      log::Warn("replay: a call of frame {} came on physics step {}, recorded on {}; the run goes its own way from here",
+      log::Warn("replay: a call of frame {} came on physics step {}, recorded on {}; the run goes its own way "
+                "from here",
                 event.frame, StepNow(), event.step);
     }
     Apply(event);

@@ -74,7 +74,9 @@ void ReplayBar::Present(const ReplayBarView& view) {
   Write(settings._TxtKeys, GameLanguage::getText("ReplayKeys"));
   Write(settings._TxtPause, GameLanguage::getText(view.paused ? "ReplayPlay" : "ReplayPause"));
   const auto buttons = Buttons();
-  for (int i = 0; i < kSpeedButtons; ++i) Tint(buttons[static_cast<std::size_t>(i)].second, i == view.speedIndex ? kChosen : kButton);
+  for (int i = 0; i < kSpeedButtons; ++i) {
+    Tint(buttons[static_cast<std::size_t>(i)].second, i == view.speedIndex ? kChosen : kButton);
+  }
 }
 
 ReplayControl ReplayBar::ControlAt(Vec2 screenPoint) {

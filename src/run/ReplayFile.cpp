@@ -199,7 +199,8 @@ std::string ReplayText(const RunRecording& r) {
   }
   json props = json::array();
   for (const auto& [holder, prop] : r.props) props.push_back({{"holder", holder}, {"prop", prop}});
-  json run = {{"map", r.map}, {"vehicle", r.vehicle}, {"pose", r.pose}, {"props", props}, {"force", r.force}, {"score", r.score}};
+  json run = {{"map", r.map},     {"vehicle", r.vehicle}, {"pose", r.pose},
+              {"props", props},   {"force", r.force},     {"score", r.score}};
   if (r.outcome) run["outcome"] = OutcomeJson(*r.outcome);
   json document = {
       {"format", kFormat},

@@ -6,26 +6,21 @@
 #include "app/QuietScene.h"
 #include "app/ReplayDriver.h"
 #include "platform/core/World.h"
+#include "support/RecordedCall.h"
 #include "platform/settings/SettingsStore.h"
 #include "run/GamePlayCTL.h"
 
 namespace bf {
 namespace {
 
-ReplayEvent Call(long long frame, ReplayAction action, int id = 0, int flag = 0) {
-  ReplayEvent event;
-  event.frame = event.step = frame;
-  event.action = action;
-  event.id = id;
-  event.flag = flag;
-  return event;
-}
+using test::RecordedCall;
 
 TEST(ReplayDriver, ATrialMapsReplayResetsWhenTheRecordingSays) {
   RunRecording r;
-  r.events = {Call(0, ReplayAction::Start),           Call(0, ReplayAction::Map, 1, 1),
-              Call(10, ReplayAction::Press, 0, 1),    Call(40, ReplayAction::Release, 0, 1),
-              Call(100, ReplayAction::Replay),        Call(160, ReplayAction::Reset, 0, 1)};
+  // A launch on trial map 1, its replay button at frame 100, the advert's reward at 160.
+  r.events = {RecordedCall(0, ReplayAction::Start),        RecordedCall(0, ReplayAction::Map, 1, 1),
+              RecordedCall(10, ReplayAction::Press, 0, 1), RecordedCall(40, ReplayAction::Release, 0, 1),
+              RecordedCall(100, ReplayAction::Replay),     RecordedCall(160, ReplayAction::Reset, 0, 1)};
   r.endFrame = 400;
   r.ended = "timeout";
   r.watchFrom = 10;

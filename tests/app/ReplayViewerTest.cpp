@@ -9,25 +9,19 @@
 #include "localization/GameLanguage.h"
 #include "localization/UITextLanguageUpdate.h"
 #include "platform/core/World.h"
+#include "support/RecordedCall.h"
 #include "platform/ui/Label.h"
 
 namespace bf {
 namespace {
 
-ReplayEvent Call(long long frame, ReplayAction action, int id = 0, int flag = 0) {
-  ReplayEvent event;
-  event.frame = event.step = frame;
-  event.action = action;
-  event.id = id;
-  event.flag = flag;
-  return event;
-}
+using test::RecordedCall;
 
 // A launch on map 1 at frame 10, released at frame 40.
 RunRecording ShortRun() {
   RunRecording r;
-  r.events = {Call(0, ReplayAction::Start), Call(0, ReplayAction::Map, 1), Call(10, ReplayAction::Press, 0, 1),
-              Call(40, ReplayAction::Release, 0, 1)};
+  r.events = {RecordedCall(0, ReplayAction::Start), RecordedCall(0, ReplayAction::Map, 1),
+              RecordedCall(10, ReplayAction::Press, 0, 1), RecordedCall(40, ReplayAction::Release, 0, 1)};
   r.endFrame = 400;
   r.ended = "timeout";
   r.watchFrom = 10;

@@ -1,8 +1,9 @@
 // Replays and windows (a virtual display). A kept run on the replay screen:
 // the bar is up, a pause holds the picture, a step moves it on, a slow speed
 // and the free camera work, and the replay still plays to the run's recorded
-// end without going another way. A session played in the window, with an
-// advert holding up its reset, replays exactly.
+// end without going another way. A session played in the window, after the
+// menus and their showcase, with an advert holding up its reset, replays
+// exactly.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -110,14 +111,18 @@ TEST_F(ReplayWindow, TheBarsButtonsPauseStepSlowDownAndCloseIt) {
       << shown.output;
 }
 
-// Map 1 from its run screen: a first launch, a reset request whose advert
-// is closed by a tap long after it, then a second, harder launch.
-constexpr const char* kSession = R"(265 pad A 45
-340 pad Trigger 10
-750 tap 887 530
-850 tap 887 530
-950 tap 887 530
-1050 pad A 30
+// From the main menu, with its showcase crashing behind it, to map 1 (Play,
+// the map's card, its start); there a first launch, a reset request whose
+// advert is closed by a tap long after it, then a second, harder launch.
+constexpr const char* kSession = R"(500 tap 460 644
+550 tap 160 305
+580 tap 160 374
+665 pad A 45
+740 pad Trigger 10
+1150 tap 887 530
+1250 tap 887 530
+1350 tap 887 530
+1450 pad A 30
 )";
 
 // The first call of the recording with that action and flag (0 when the file leaves it out).
@@ -134,7 +139,7 @@ TEST(WindowRecording, ARunPlayedInTheWindowReplaysFieldByField) {
   test::SeenTodaySave(dir / "data");
   std::ofstream(dir / "session.txt") << kSession;
   const test::CommandOutcome played = test::RunCommand(test::InVirtualDisplay(
-      std::string(BONEFALL_BINARY) + " --clock \"2026-03-10 09:00:00\" --map 1 --frames 1650 --input " +
+      std::string(BONEFALL_BINARY) + " --clock \"2026-03-10 09:00:00\" --frames 2050 --input " +
       (dir / "session.txt").string() + " --data-dir " + (dir / "data").string()));
   if (test::NoDisplayOpened(played.output)) GTEST_SKIP() << "no display could be opened: " << played.output;
   ASSERT_EQ(played.exitCode, 0) << played.output;
@@ -162,9 +167,9 @@ TEST(WindowRecording, ARunPlayedInTheWindowReplaysFieldByField) {
   for (const char* key : {"coins", "air_time", "bone_breaks", "vehicle_breaks", "torn_parts"}) {
     EXPECT_EQ(report[key], outcome[key]) << key;
   }
-  const std::pair<const char*, const char*> kinds[] = {{"Regular", "regular"},   {"BoneBreak", "bone_break"},
-                                                       {"Dismembered", "dismembered"}, {"VehicleBreak", "vehicle_break"},
-                                                       {"Air", "air"},           {"Flip", "flip"}};
+  const std::pair<const char*, const char*> kinds[] = {
+      {"Regular", "regular"}, {"BoneBreak", "bone_break"}, {"Dismembered", "dismembered"},
+      {"VehicleBreak", "vehicle_break"}, {"Air", "air"}, {"Flip", "flip"}};
   for (const auto& [reported, recorded] : kinds) {
     EXPECT_EQ(report["scores"][reported], outcome["scores"][recorded]) << reported;
   }

@@ -16,13 +16,16 @@ class RecordingAudio final : public AudioBackend {
     float gain;  // at the start
     float pitch;
     float lastGain = -1.0f;  // as the system last updated it; -1 before any update
+    float lastPitch = -1.0f;
   };
   Handle Start(const AudioClip& clip, const VoiceParams& params, float) override {
-    played->push_back({clip.path(), params.gain, params.pitch, params.gain});
+    played->push_back({clip.path(), params.gain, params.pitch, params.gain, params.pitch});
     return static_cast<Handle>(played->size());
   }
   void Update(Handle handle, const VoiceParams& params, bool) override {
-    if (handle >= 1 && handle <= played->size()) (*played)[handle - 1].lastGain = params.gain;
+    if (handle < 1 || handle > played->size()) return;
+    (*played)[handle - 1].lastGain = params.gain;
+    (*played)[handle - 1].lastPitch = params.pitch;
   }
   void Seek(Handle, float) override {}
   void Stop(Handle) override {}

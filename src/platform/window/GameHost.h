@@ -2,8 +2,9 @@
 // Runs a world in a window: about 60 pictures a second, each one polls the
 // window's events, ticks the world by the whole frames of 1/60 s the real
 // time since the last one makes due (FrameClock; it draws through the GL
-// back-end, or is only redrawn when no frame is due) and shows the result. F12 keeps the frame as the player's screenshot
-// (PlayerScreenshots.h). The window is the world's DisplayMode meanwhile.
+// back-end, or is only redrawn when no frame is due) and shows the result.
+// F12 keeps the frame as the player's screenshot (PlayerScreenshots.h). The
+// window is the world's DisplayMode meanwhile.
 #include <functional>
 #include <string>
 #include <utility>
