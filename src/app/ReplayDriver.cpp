@@ -7,9 +7,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "profile/Func.h"
+#include "ragdoll/StickMan.h"
 #include "run/GamePlayCTL.h"
 #include "run/RunContent.h"
-#include "ragdoll/StickMan.h"
 #include "run/RunResult.h"
 #include "vehicle/Vehicle.h"
 

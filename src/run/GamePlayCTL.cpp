@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "profile/Func.h"
+#include "ragdoll/StickMan.h"
 #include "run/CameraFl.h"
 #include "run/CoinRewards.h"
 #include "run/EndCountdown.h"
@@ -25,13 +26,12 @@
 #include "run/RunContent.h"
 #include "run/RunLifecycle.h"
 #include "run/RunMusic.h"
+#include "run/RunResult.h"
 #include "run/RunRiders.h"
 #include "run/RunScore.h"
 #include "run/RunTally.h"
-#include "ragdoll/StickMan.h"
-#include "vehicle/Vehicle.h"
-#include "run/RunResult.h"
 #include "services/BridgeController.h"
+#include "vehicle/Vehicle.h"
 
 namespace bf {
 
