@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "RagdollRig.h"
+#include "SolverTally.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -27,8 +28,10 @@ void BM_PhysicsStep(benchmark::State& state) {
   const int rigs = static_cast<int>(state.range(0));
   std::unique_ptr<World> world = MakeScene(rigs);
   int steps = 0;
+  SolverTally tally;
   for (auto _ : state) {
     world->Tick(1.0f / 60.0f);
+    tally.Add(*world);
     if (++steps == kStepsPerRun) {
       state.PauseTiming();
       world.reset();
@@ -38,6 +41,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     }
   }
   state.counters["rigs"] = rigs;
+  tally.Report(state);
 }
 
 BENCHMARK(BM_PhysicsStep)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CrashRide.h"
+#include "SolverTally.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "support/RunEventsStandIn.h"
@@ -51,11 +52,13 @@ void BM_RiderCrowdStep(benchmark::State& state) {
   }
   std::unique_ptr<Crowd> crowd = Launch(rides);
   int steps = 0;
+  SolverTally tally;
   for (auto _ : state) {
     World& world = *crowd->world;
     // Slow motion after a hard hit spreads a step over several frames; time whole steps.
     const long long before = world.time().physicsStepCount;
     while (world.time().physicsStepCount == before) world.Tick(kFrame);
+    tally.Add(world);
     if (++steps == kStepsPerRun) {
       state.PauseTiming();
       crowd.reset();
@@ -67,6 +70,7 @@ void BM_RiderCrowdStep(benchmark::State& state) {
   state.counters["riders"] = kRiders;
   // Points reported in the run under way: the scoring path was live.
   state.counters["scores"] = static_cast<double>(crowd->run->scores.size());
+  tally.Report(state);
 }
 BENCHMARK(BM_RiderCrowdStep)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CrashRide.h"
+#include "SolverTally.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -29,10 +30,12 @@ void BM_VehicleCrashStep(benchmark::State& state, const Ride& ride) {
   std::unique_ptr<World> world = Launch(ride);
   int steps = 0;
   long long physicsSteps = 0;
+  SolverTally tally;
   for (auto _ : state) {
     // Slow motion after a hard hit spreads a step over several frames; time whole steps.
     const long long before = world->time().physicsStepCount;
     while (world->time().physicsStepCount == before) world->Tick(kFrame);
+    tally.Add(*world);
     ++physicsSteps;
     if (++steps == kStepsPerRun) {
       state.PauseTiming();
@@ -42,6 +45,7 @@ void BM_VehicleCrashStep(benchmark::State& state, const Ride& ride) {
     }
   }
   state.counters["steps"] = static_cast<double>(physicsSteps);
+  tally.Report(state);
 }
 
 const bool kBenchmarks = [] {

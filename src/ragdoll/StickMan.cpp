@@ -385,12 +385,13 @@ bool StickMan::StepVehicleReach() {
   const Vec3 at = Part("spine1")->transform().position();
   // The stick man's own parts fill the circle and are never vehicle parts: leaving them out
   // spares an exact overlap test each.
-  for (Collider* collider : Physics::OverlapSphere(at, kVehicleReach, ~Layer::MaskOf(Layer::StickMan))) {
+  const auto onVehicle = [](const Collider& collider) {
     // Vehicle parts carry their colliders on their own node or on a child of it.
-    if (VehiclePartOn(collider->gameObject()) != nullptr) return true;
-    const Transform* up = collider->transform().parent();
-    if (up != nullptr && VehiclePartOn(up->gameObject()) != nullptr) return true;
-  }
+    if (VehiclePartOn(collider.gameObject()) != nullptr) return true;
+    const Transform* up = collider.transform().parent();
+    return up != nullptr && VehiclePartOn(up->gameObject()) != nullptr;
+  };
+  if (Physics::OverlapSphereAny(at, kVehicleReach, ~Layer::MaskOf(Layer::StickMan), onVehicle)) return true;
   _IsLeftVehicle = true;
   return false;
 }

@@ -22,6 +22,7 @@ void Transform::UpdateMatrix() const {
   localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
   worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
   dirty_ = false;
+  inverseKnown_ = false;
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
@@ -29,7 +30,14 @@ const glm::mat4& Transform::localToWorldMatrix() const {
   return localToWorld_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+const glm::mat4& Transform::worldToLocalMatrix() const {
+  const glm::mat4& localToWorld = localToWorldMatrix();
+  if (!inverseKnown_) {
+    worldToLocal_ = glm::inverse(localToWorld);
+    inverseKnown_ = true;
+  }
+  return worldToLocal_;
+}
 
 void Transform::SetLocalPosition(const Vec3& p) {
   localPosition_ = p;

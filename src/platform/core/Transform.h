@@ -33,7 +33,7 @@ class Transform final : public Component {
   Vec3 lossyScale() const;
 
   const glm::mat4& localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const;
+  const glm::mat4& worldToLocalMatrix() const;
   Vec3 TransformPoint(const Vec3& local) const;
   Vec3 InverseTransformPoint(const Vec3& world) const;
   Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
@@ -80,6 +80,10 @@ class Transform final : public Component {
   mutable glm::mat4 localToWorld_{1.0f};
   mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool dirty_ = true;
+  // The inverse, worked out on first use after each matrix update: every body
+  // written back under this node needs it, and a 4x4 inverse is not cheap.
+  mutable glm::mat4 worldToLocal_{1.0f};
+  mutable bool inverseKnown_ = false;
 };
 
 }  // namespace bf

@@ -37,16 +37,20 @@ bool Accepts(const PhysicsWorld& physics, const b2Fixture* fixture, int layerMas
 
 class OverlapQuery final : public b2QueryCallback {
  public:
-  OverlapQuery(const PhysicsWorld& physics, const b2Shape& shape, const b2Transform& at, int mask)
-      : physics_(physics), shape_(shape), at_(at), mask_(mask) {}
+  using Wanted = std::function<bool(const Collider&)>;
+  // With `wanted`, only colliders it accepts count and the first one ends the search.
+  OverlapQuery(const PhysicsWorld& physics, const b2Shape& shape, const b2Transform& at, int mask,
+               const Wanted* wanted = nullptr)
+      : physics_(physics), shape_(shape), at_(at), mask_(mask), wanted_(wanted) {}
   bool ReportFixture(b2Fixture* fixture) override {
     Collider* c = ColliderOf(fixture);
     if (!Accepts(physics_, fixture, mask_) || std::find(found.begin(), found.end(), c) != found.end()) return true;
+    if (wanted_ != nullptr && !(*wanted_)(*c)) return true;
     const b2Shape* shape = fixture->GetShape();
     for (int32 child = 0; child < shape->GetChildCount(); ++child) {
       if (b2TestOverlap(&shape_, 0, shape, child, at_, fixture->GetBody()->GetTransform())) {
         found.push_back(c);
-        break;
+        return wanted_ == nullptr;
       }
     }
     return true;
@@ -58,6 +62,7 @@ class OverlapQuery final : public b2QueryCallback {
   const b2Shape& shape_;
   b2Transform at_;
   int mask_;
+  const Wanted* wanted_;
 };
 
 class RayQuery final : public b2RayCastCallback {
@@ -101,6 +106,20 @@ std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, int
   }
   return out;
 }
+std::vector<Collider*> CircleQuery(Vec3 center, float radius, int layerMask, const OverlapQuery::Wanted* wanted) {
+  if (!(radius >= 0.0f)) return {};
+  PhysicsWorld& physics = Current();
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  b2Transform at;
+  at.Set(ToB2(center), 0.0f);
+  OverlapQuery query(physics, circle, at, layerMask, wanted);
+  b2AABB box;
+  box.lowerBound = b2Vec2(center.x - radius, center.y - radius);
+  box.upperBound = b2Vec2(center.x + radius, center.y + radius);
+  physics.b2().QueryAABB(&query, box);
+  return std::move(query.found);
+}
 }  // namespace
 
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
@@ -110,18 +129,11 @@ Transform* RaycastHit::transform() const { return collider ? &collider->transfor
 namespace Physics {
 
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, int layerMask) {
-  if (!(radius >= 0.0f)) return {};
-  PhysicsWorld& physics = Current();
-  b2CircleShape circle;
-  circle.m_radius = radius;
-  b2Transform at;
-  at.Set(ToB2(center), 0.0f);
-  OverlapQuery query(physics, circle, at, layerMask);
-  b2AABB box;
-  box.lowerBound = b2Vec2(center.x - radius, center.y - radius);
-  box.upperBound = b2Vec2(center.x + radius, center.y + radius);
-  physics.b2().QueryAABB(&query, box);
-  return std::move(query.found);
+  return CircleQuery(center, radius, layerMask, nullptr);
+}
+
+bool OverlapSphereAny(Vec3 center, float radius, int layerMask, const std::function<bool(const Collider&)>& wanted) {
+  return !CircleQuery(center, radius, layerMask, &wanted).empty();
 }
 
 Collider* OverlapPoint(Vec3 point, int layerMask) {

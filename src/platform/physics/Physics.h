@@ -2,6 +2,7 @@
 // Scene queries and global physics settings of the current world. Queries see
 // the world as it stood after the last physics step (plus shapes added since),
 // and include trigger colliders unless the project settings turn that off.
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -34,6 +35,9 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 // Colliders overlapping a circle around `center` (the sphere's section in the
 // plane), each once, in the broad phase's order.
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, int layerMask = AllLayers);
+// Whether any collider that `wanted` accepts overlaps that circle. The cheap
+// question comes before the exact overlap test, and the search stops at the first.
+bool OverlapSphereAny(Vec3 center, float radius, int layerMask, const std::function<bool(const Collider&)>& wanted);
 // The first collider containing the point, none if there is none.
 Collider* OverlapPoint(Vec3 point, int layerMask = AllLayers);
 // The nearest hit along a ray of at most `maxDistance`; `direction` need not

@@ -223,6 +223,22 @@ void PhysicsWorld::SyncToTransforms() {
   }
 }
 
+PhysicsWorld::Census PhysicsWorld::TakeCensus() const {
+  Census census;
+  const b2World& solver = *b2World_;
+  for (const b2Body* b = solver.GetBodyList(); b != nullptr; b = b->GetNext()) {
+    if (b->GetType() == b2_staticBody) continue;
+    ++census.bodies;
+    if (b->IsAwake()) ++census.awakeBodies;
+  }
+  for (const b2Contact* c = solver.GetContactList(); c != nullptr; c = c->GetNext()) {
+    ++census.contacts;
+    if (c->IsTouching()) ++census.touchingContacts;
+  }
+  census.solverMilliseconds = solver.GetProfile().step;
+  return census;
+}
+
 void PhysicsWorld::PhysicsStep() {
   const float dt = StepSeconds();
   if (dt <= 0.0f) return;

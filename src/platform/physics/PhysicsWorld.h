@@ -55,6 +55,17 @@ class PhysicsWorld final : public WorldSystem {
   // Re-filters every contact after a change of the collision matrix.
   void RefilterAll();
 
+  // What the solver worked on in the last step and how long it took: what
+  // benchmarks weigh game logic against.
+  struct Census {
+    int bodies = 0;  // moving ones (dynamic or kinematic)
+    int awakeBodies = 0;
+    int contacts = 0;  // pairs whose bounding boxes overlap
+    int touchingContacts = 0;
+    float solverMilliseconds = 0.0f;
+  };
+  Census TakeCensus() const;
+
   // Box2D side, for the physics components only.
   b2World& b2() { return *b2World_; }
   b2Body* GroundBody() const { return groundBody_; }
