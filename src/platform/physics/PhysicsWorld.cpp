@@ -108,6 +108,7 @@ float PhysicsWorld::StepSeconds() const { return world_.time().fixedDeltaTime; }
 void PhysicsWorld::AddBody(Rigidbody& body) {
   bodies_.push_back(&body);
   bodiesOrderDirty_ = true;
+  depthsVersion_ = kDepthsUnknown;
 }
 void PhysicsWorld::RemoveBody(Rigidbody& body) { bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &body), bodies_.end()); }
 void PhysicsWorld::AddCollider(Collider& collider) { colliders_.push_back(&collider); }
@@ -205,11 +206,15 @@ void PhysicsWorld::BreakJoints(float dt) {
 
 void PhysicsWorld::SyncToTransforms() {
   bool reorder = bodiesOrderDirty_;
-  for (Rigidbody* body : bodies_) {
-    const int depth = DepthOf(body->transform());
-    if (depth != body->depth_) {
-      body->depth_ = depth;
-      reorder = true;
+  // Depths change only with the object tree; walking every body's parents each step is wasted.
+  if (world_.structureVersion() != depthsVersion_) {
+    depthsVersion_ = world_.structureVersion();
+    for (Rigidbody* body : bodies_) {
+      const int depth = DepthOf(body->transform());
+      if (depth != body->depth_) {
+        body->depth_ = depth;
+        reorder = true;
+      }
     }
   }
   if (reorder) {

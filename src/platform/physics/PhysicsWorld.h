@@ -15,6 +15,7 @@
 // world units and content are sized to stay below them.
 //
 // Same scene, same inputs, same step sequence: the same results, bit for bit.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,9 @@ class PhysicsWorld final : public WorldSystem {
   b2Body* groundBody_ = nullptr;
   std::vector<Rigidbody*> bodies_;
   bool bodiesOrderDirty_ = false;
+  // The object tree's version when body depths were last worked out.
+  static constexpr std::uint64_t kDepthsUnknown = ~std::uint64_t{0};
+  std::uint64_t depthsVersion_ = kDepthsUnknown;
   std::vector<Collider*> colliders_;
   std::vector<Joint*> joints_;
   // Some joint may still be unbuilt: every query flushes, so a flush with

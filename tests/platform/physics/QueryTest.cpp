@@ -48,6 +48,33 @@ TEST_F(QueryTest, OverlapSphereFindsCollidersWithinTheRadiusOnTheMaskedLayers) {
   }
 }
 
+TEST_F(QueryTest, OverlapSphereAnyAnswersForTheWantedCollidersOnly) {
+  struct Case {
+    const char* what;
+    Vec3 center;
+    float radius;
+    int mask;
+    std::vector<int> wanted;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"wanted one in reach", Vec3(3.0f, 0.0f, 0.0f), 2.0f, Physics::AllLayers, {0}, true},
+      {"wanted one out of reach", Vec3(3.0f, 0.0f, 0.0f), 2.0f, Physics::AllLayers, {2}, false},
+      {"in reach, masked out", Vec3(3.0f, 0.0f, 0.0f), 2.0f, ~Layer::MaskOf(Layer::Ground), {1}, false},
+      {"nothing wanted", Vec3(3.0f, 0.0f, 0.0f), 5.0f, Physics::AllLayers, {}, false},
+      // The circle's box takes in a corner of wall 0; the circle itself stays clear of it.
+      {"box only", Vec3(3.0f, 1.0f, 0.0f), 0.6f, Physics::AllLayers, {0, 1, 2}, false},
+      {"corner touched", Vec3(3.0f, 1.0f, 0.0f), 0.8f, Physics::AllLayers, {0, 1, 2}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto wanted = [&](const Collider& collider) {
+      return std::any_of(c.wanted.begin(), c.wanted.end(), [&](int i) { return walls[i] == &collider; });
+    };
+    EXPECT_EQ(Physics::OverlapSphereAny(c.center, c.radius, c.mask, wanted), c.expected);
+  }
+}
+
 TEST_F(QueryTest, RaycastReturnsTheFirstHitOnTheMaskedLayers) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Vec3(-1.0f, 0.2f, 0.0f), Vec3(1.0f, 0.0f, 0.0f), hit));

@@ -200,6 +200,17 @@ TEST_F(RigidbodyTest, ChildBodiesAreWrittenAfterTheirParents) {
   EXPECT_NEAR(child->transform().position().x, 3.0f, 1e-4f);
 }
 
+TEST_F(RigidbodyTest, ABodyMovedUnderAnotherIsWrittenAfterItsNewParent) {
+  // The child exists first, so only a fresh look at the tree puts it after its parent.
+  GameObject* child = Box(Vec3(3.0f, 5.0f, 0.0f), Vec3(1.0f), 1.0f, 0, "child");
+  GameObject* parent = Box(Vec3(0.0f, 5.0f, 0.0f), Vec3(1.0f), 1.0f, 0, "parent");
+  Run(5);
+  child->transform().SetParent(&parent->transform());
+  Run(30);
+  EXPECT_GT(5.0f - parent->transform().position().y, 1.0f);
+  EXPECT_NEAR(child->transform().position().y, parent->transform().position().y, 1e-4f);
+}
+
 // Everything that moves, bit for bit.
 std::vector<float> Snapshot(World& world) {
   std::vector<float> out;
