@@ -20,6 +20,7 @@
 #include "platform/window/Window.h"
 #include "profile/ProfileKeys.h"
 #include "run/CameraFl.h"
+#include "run/GamePlayCTL.h"
 #include "run/ReplayShelf.h"
 
 namespace bf {
@@ -29,6 +30,24 @@ constexpr float kZoomStep = 0.85f;
 constexpr float kNearestOrtho = 2.0f;
 constexpr float kFarthestOrtho = 60.0f;
 constexpr const char* kDailyRewardCanvas = "DailyCanvas";
+
+// The replayed world takes no taps: the run screen's own buttons (Reset, Eject, pause, coins, the end
+// panel's row) would only mislead, so they are hidden each frame once the run has shown them and
+// before the picture is drawn. The force button stays until the launch, its bar shows the press.
+class RunControlsHidden final : public WorldSystem {
+ public:
+  explicit RunControlsHidden(const GamePlayCTL& run) : run_(run) {}
+  void LateFrame() override {
+    const RunWidgets& w = run_.widgets;
+    for (const Ref<GameObject>* widget : {&w._ButtonEject, &w._BtnWatchCoins, &w._BtnSetting, &w._GridButtonBottom}) {
+      Show(*widget, false);
+    }
+    if (run_.IsLaunched()) Show(w._ButtonStart, false);
+  }
+
+ private:
+  const GamePlayCTL& run_;
+};
 }  // namespace
 
 ReplayViewer::ReplayViewer(RunRecording recording, std::filesystem::path file, std::string language)
@@ -64,6 +83,8 @@ bool ReplayViewer::Open(std::string& why) {
   driver_ = std::make_unique<ReplayDriver>(*world_, *scene, recording_);
   if (why = driver_->Check(); !why.empty()) return false;
   while (driver_->frame() < recording_.watchFrom) driver_->Advance();
+  // After the driver's own frame hooks, so a control a recorded call shows is hidden in the same frame.
+  world_->AddSystem(std::make_unique<RunControlsHidden>(*scene->run));
   // The replayed world's save is a fresh one, whose daily reward would cover the run.
   if (GameObject* daily = world_->Find(kDailyRewardCanvas)) daily->SetActive(false);
   bar_ = world_->FindObjectOfType<ReplayBar>(true);

@@ -22,7 +22,7 @@
 namespace bf {
 namespace {
 
-const test::Rgb kGold{0xff, 0xd5, 0x4a};
+const test::Rgb kGold{0xff, 0xd5, 0x4a}, kButtonRed{0xe5, 0x53, 0x3d};
 
 // A run of map 2 recorded by the simulator, to be shown on the replay screen.
 class ReplayWindow : public ::testing::Test {
@@ -87,6 +87,8 @@ TEST_F(ReplayWindow, PauseHoldsStepMovesAndTheRunEndsAsRecorded) {
   EXPECT_GT(test::CountDifferent(*paused2, *stepped, 0, 0, w, h, 2), 0) << "a step plays one frame";
   // The bar's gold state line, top centre.
   EXPECT_GT(test::CountNear(*paused1, w / 2 - 330, 0, w / 2 + 150, h / 4, kGold, 40), 200);
+  // The replayed run takes no taps: no red Reset where the force button was, bottom right.
+  EXPECT_LT(test::CountNear(*end, w - 280, h - 140, w - 30, h - 30, kButtonRed, 24), 300);
 }
 
 TEST_F(ReplayWindow, TheBarsButtonsPauseStepSlowDownAndCloseIt) {
